@@ -1,0 +1,183 @@
+// Program entry: settings, window, match records, then the menus; statistics on the way out.
+#include <GL/gl.h>
+#include <SDL/SDL.h>
+#include <SDL/SDL_net.h>
+#include <sys/time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Sets.h"
+#include "main.h"
+
+namespace {
+
+// Lists the full-screen modes and picks modenumber: the fitting mode found
+// while modenumber is still 0, so a first mode that fits is replaced by the next one.
+void listModes()
+{
+    modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_HWSURFACE);
+    if (modes == nullptr) {
+        std::printf("No full-screen modes available!\n");
+        return;
+    }
+    if (modes == reinterpret_cast<SDL_Rect**>(-1)) {
+        std::printf("All resolutions available.\n");
+        modes = nullptr;
+        return;
+    }
+    std::printf("Available Modes\n");
+    for (int i = 0; modes[i]; i++) {
+        std::printf("  %d x %d\n", modes[i]->w, modes[i]->h);
+        if (modes[i]->w <= screenwidth && modenumber == 0)
+            modenumber = i;
+    }
+}
+
+void openWindow()
+{
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (!info) {
+        std::printf("Could not get video info with SDL: %s.\n", SDL_GetError());
+        exitProgram(2);
+    }
+    listModes();
+    screenbpp = info->vfmt->BitsPerPixel;
+    std::printf("Video memory available %i kb, color depth:%i\n", static_cast<int>(info->video_mem), screenbpp);
+
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 1);
+
+    SDL_WM_SetCaption("Zarnu", nullptr);
+    SDL_Surface* icon = SDL_LoadBMP("icon.bmp");
+    if (!icon)
+        missingDataFile("icon.bmp", SDL_GetError());
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+}
+
+void setVideoMode()
+{
+    Uint32 flags = SDL_OPENGL | SDL_RESIZABLE;
+    SDL_Surface* surface;
+    if (sets->fullscreen > 0) {
+        surface = SDL_SetVideoMode(screenwidth, screenheight, screenbpp, flags | SDL_FULLSCREEN);
+        if (!surface) {
+            std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", screenwidth, screenheight,
+                         screenbpp, SDL_GetError());
+            surface = SDL_SetVideoMode(640, 480, screenbpp, flags);
+            if (!surface)
+                exitProgram(-1);
+            sets->width = screenwidth = 640;
+            sets->height = screenheight = 480;
+            sets->fullscreen = 0;
+        }
+        SDL_ShowCursor(SDL_DISABLE);
+    } else {
+        surface = SDL_SetVideoMode(screenwidth, screenheight, screenbpp, flags);
+        if (!surface) {
+            std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", screenwidth, screenheight,
+                         screenbpp, SDL_GetError());
+            exitProgram(-1);
+        }
+    }
+    screenwidth = surface->w;
+    screenheight = surface->h;
+    std::printf("Initialized in %ix%i resolution\n", screenwidth, screenheight);
+}
+
+// Stands in for the menus until they exist: an empty window that Escape or closing ends.
+void emptyWindowLoop()
+{
+    while (!escpressed) {
+        processEvents();
+        waitFrame();
+        oldframecounter = framecounter;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapBuffers();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 0; i < argc; i++)
+        if (std::strcmp(argv[i], "-d") == 0)
+            dserver = true;
+    std::printf(dserver ? "dedicated mode=true\n" : "dedicated mode=false\n");
+
+    maksimipadit = 10000;
+    maksimiepadit = 10000;
+
+    sets = new Sets();
+    sets->loadFile("sets.txt");
+    screenwidth = sets->width;
+    screenheight = sets->height;
+    fullcredits = sets->credits;
+    entterpressed = spacepressed = escpressed = false;
+    musiikkipaalla = sets->musics > 0;
+    efektitpaalla = sets->efects > 0;
+    players = sets->playermaara;
+
+    player = new Player[PELAAJIA];
+    std::printf("musics:%i, effects:%i", musiikkipaalla ? 1 : 0, efektitpaalla ? 1 : 0);
+
+    if (!dserver)
+        SDL_Init(SDL_INIT_VIDEO);
+    if (SDLNet_Init() < 0) {
+        std::printf("SDLNet_Init: %s\n", SDLNet_GetError());
+        std::exit(2);
+    }
+    if (!dserver)
+        openWindow();
+    std::atexit(SDL_Quit);
+    if (!dserver) {
+        setVideoMode();
+        SDL_EnableUNICODE(1);
+    }
+
+    struct timeval now;
+    gettimeofday(&now, nullptr);
+    std::srand(static_cast<unsigned>(now.tv_usec / 1000));
+    starttime = static_cast<int>(SDL_GetTicks());
+    oldframecounter = 0;
+    framesdrawn = 0;
+    calculatefps = sets->fps;
+
+    alus = new Alus[ALUKSIA];
+    sirpale = new Sirpale[sirpaleita]();
+    star = new Star[TAHTIA]();
+
+    alotettu = true;
+    framecounter = 0;
+    camposx = 0;
+    camposy = 0;
+    camposz = 20.0;
+
+    for (int i = 0; i < PELAAJIA; i++) {
+        std::snprintf(netnick[i], sizeof(netnick[i]), "player %i", i + 1);
+        for (int j = 0; j < PELAAJIA; j++)
+            std::snprintf(tcpnick[i][j], sizeof(tcpnick[i][j]), "player %i", j + 1);
+    }
+    entterpressed = escpressed = false;
+    pistepeli = false;
+
+    if (!dserver) {
+        emptyWindowLoop();
+        std::printf("frames drawn: %i\n", framesdrawn);
+    }
+
+    SDLNet_Quit();
+    if (!dserver) {
+        SDL_Quit();
+        printStatistics();
+    }
+    return 0;
+}

@@ -1,0 +1,160 @@
+// Keyboard input, the frame clock, the shared random source and the way out of the program.
+#include <SDL/SDL.h>
+#include <SDL/SDL_net.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "main.h"
+
+double random(double x)
+{
+    return static_cast<double>(static_cast<long double>(std::rand()) * x / 2147483647.0L);
+}
+
+namespace {
+
+enum Nappi { YLOS, ALAS, VASEN, OIKEA, AMPU, EASE, NAPPEJA };
+
+// One row per keyboard pilot: its keys and how many pilots must be in play for them to act.
+struct Nappainrivi {
+    int slot;
+    int vahintaan;
+    SDLKey key[NAPPEJA];
+};
+
+const Nappainrivi nappaimet[] = {
+    {0, 0, {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_RSHIFT, SDLK_RCTRL}},
+    {1, 2, {SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_LSHIFT, SDLK_LCTRL}},
+    {2, 3, {SDLK_i, SDLK_k, SDLK_j, SDLK_l, SDLK_b, SDLK_n}},
+    {3, 4, {SDLK_KP8, SDLK_KP5, SDLK_KP4, SDLK_KP6, SDLK_KP0, SDLK_KP_PERIOD}},
+};
+
+bool* nappiLippu(Player& p, int nappi)
+{
+    switch (nappi) {
+    case YLOS: return &p.pylos;
+    case ALAS: return &p.palas;
+    case VASEN: return &p.pleft;
+    case OIKEA: return &p.pright;
+    case AMPU: return &p.pfire;
+    default: return &p.pease;
+    }
+}
+
+// Sets the button flag the key belongs to; the left-hand Shift and Ctrl
+// always release, so a flag cannot stay stuck after the pilot count dropped.
+void asetaNappi(SDLKey key, bool down)
+{
+    for (const Nappainrivi& rivi : nappaimet) {
+        for (int n = 0; n < NAPPEJA; n++) {
+            if (rivi.key[n] != key)
+                continue;
+            bool vapaa = !down && (key == SDLK_LSHIFT || key == SDLK_LCTRL);
+            if (players >= rivi.vahintaan || vapaa)
+                *nappiLippu(player[rivi.slot], n) = down;
+        }
+    }
+}
+
+} // namespace
+
+void handleKeydown(SDL_keysym* keysym)
+{
+    SDLKey key = keysym->sym;
+    bool shiftOrCtrl = key == SDLK_LSHIFT || key == SDLK_RSHIFT || key == SDLK_LCTRL || key == SDLK_RCTRL;
+    if (luetaan > 0 && !shiftOrCtrl) {
+        if (key == SDLK_RETURN) {
+            entterpressed = true;
+        } else if (key == SDLK_ESCAPE) {
+            escpressed = true;
+        } else {
+            luettunappi = static_cast<unsigned char>(keysym->unicode & 0x7F);
+            luetaan = 2;
+        }
+        modifier = static_cast<unsigned char>(keysym->mod & 0xFF);
+        sdlnappi = key;
+        std::printf("k=%i\n", static_cast<int>(key));
+        return;
+    }
+    if (key == SDLK_RETURN)
+        entterpressed = true;
+    else if (key == SDLK_ESCAPE)
+        escpressed = true;
+    else if (key == SDLK_SPACE)
+        spacepressed = true;
+    asetaNappi(key, true);
+}
+
+void handleKeyup(SDL_keysym* keysym)
+{
+    asetaNappi(keysym->sym, false);
+}
+
+void processEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_KEYDOWN:
+            handleKeydown(&event.key.keysym);
+            break;
+        case SDL_KEYUP:
+            handleKeyup(&event.key.keysym);
+            break;
+        case SDL_VIDEORESIZE:
+            screenwidth = event.resize.w;
+            screenheight = event.resize.h;
+            break;
+        case SDL_QUIT:
+            exitProgram(0);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void waitFrame()
+{
+    for (;;) {
+        currenttime = static_cast<int>(SDL_GetTicks()) - starttime;
+        framecounter = static_cast<int>(currenttime * calculatefps / 1000.0);
+        if (framecounter != oldframecounter)
+            return;
+        SDL_Delay(2);
+    }
+}
+
+void printStatistics()
+{
+    std::printf("frames drawn: %i, calculated frames:%i\n", static_cast<int>(drawedframes),
+                static_cast<int>(calculatedframes));
+    std::printf("time: %i secs\n", currenttime / 1000);
+    // Nothing simulated yet gives a rate of 0 rather than a division by zero.
+    double drawnFps = calculatedframes > 0
+        ? static_cast<double>(drawedframes) / static_cast<double>(calculatedframes) * calculatefps
+        : 0.0;
+    std::printf("drawn fps: %f\n", drawnFps);
+    std::printf("calculated fps: %i\n", static_cast<int>(calculatefps));
+    if (results > 0)
+        std::printf("received %i bytes gamedata in %i packets %i bytes/packet\n", results, packets,
+                    packets > 0 ? results / packets : 0);
+}
+
+void exitProgram(int code)
+{
+    std::printf("frames drawn: %i\n", framesdrawn);
+    SDLNet_Quit();
+    SDL_Quit();
+    printStatistics();
+    std::fflush(stdout);
+    std::exit(code);
+}
+
+void missingDataFile(const char* path, const char* why)
+{
+    std::fprintf(stderr, "Cannot load data file \"%s\": %s\n", path, why ? why : "missing or unreadable");
+    std::fprintf(stderr, "Start the game from its run folder (the one holding textures/, sounds/, musics/).\n");
+    exitProgram(1);
+}

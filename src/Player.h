@@ -1,0 +1,65 @@
+// The pilot record: one per slot, human or computer, with the ship it flies.
+#ifndef PLAYER_H
+#define PLAYER_H
+
+#include "Alus.h"
+#include "Define.h"
+#include "Kaasujalki.h"
+#include "Pati.h"
+#include "Sirpale.h"
+#include "Viivakasa.h"
+
+class Sound;
+
+class Player {
+public:
+    // Own copies of the ship's sounds (owned by the pilot, null = none).
+    Sound* ampumisaani;
+    Sound* osumisaani;
+    Sound* eampumisaani;
+    Sound* eosumisaani;
+    float uusx, uusy;        // pending teleport target
+    bool teleportattu;       // the teleport is applied at the end of the next flight step
+    float propelli;          // rotor angle, degrees
+    int ampumispuoli;        // firing side or weapon phase
+    Viivakasa* viivat;       // VIIVOJA line segments
+    float pisteet;           // score, or credits in a credit match
+    float x, y;
+    float kulma;             // heading, degrees, kept within -180..180
+    float xvauhti, yvauhti;
+    float alpha;             // opacity, 1 = opaque
+    float asekulma;          // gun turret angle
+    float energia;
+    float fuel;
+    int kaasujalkiaika;      // frames until the next exhaust puff
+    // Buttons, written by the keyboard, the computer pilot or the network.
+    bool pylos, palas, pleft, pright, pfire, pease;
+    Alus alus;               // the pilot's own copy of its ship type
+    int numero;              // slot 0..15
+    int ampumisviive;        // frames until the next shot
+    int limacount;           // slime blobs stuck on the ship, 0..LIMOJA
+    Pati* pati;              // maksimipadit primary projectiles
+    Pati* epati;             // maksimiepadit special projectiles
+    Pati* lima;              // LIMOJA slime blobs
+    Sirpale* alkusirpale;    // alkusirpaleita break-up fragments
+    Kaasujalki* kaasujalki;  // KAASUJALKIA puffs
+    Kaasujalki* kaasujalki2; // second trail of twin-engine ships
+    bool suojapaalla;        // a lasting special is switched on
+    float easekesto;         // frames the running special still lasts
+    float easeviive;         // frames until the special may be used again
+    bool laseraani;          // the looping fire sound is playing
+    short kuolema;           // death clock: 0 alive, 350 at destruction, placed at 200, alive at 1
+    float ampumisjuttu;      // weapon heat of ship 19
+    float xhanta[HANTAA], yhanta[HANTAA], kulmahanta[HANTAA];
+    bool ihmispelaaja;       // human pilot
+    int tiimi;               // team
+    // Buttons of a remote pilot, as a network client last reported them.
+    bool kaasu, joinease, joinase, joinleft, joinright;
+
+    Player();
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+};
+
+#endif

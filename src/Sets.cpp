@@ -1,0 +1,268 @@
+// The settings record and its forgiving reader/writer for "sets.txt".
+//
+// The file is a list of "key=value;" CR LF lines. The reader does not parse
+// keys: it cuts the file into records and asks of every record whether it
+// contains a short prefix of each key, then takes the first digits it finds.
+// Those quirks are what older files rely on, so they are kept as they are.
+#include "Sets.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "main.h"
+
+namespace {
+
+const int RECORD = 40;                        // characters of a record that are looked at
+const size_t MAX_FILE = 1024 * 1024;          // a settings file is a few hundred bytes; never read more
+
+int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+} // namespace
+
+Sets::Sets()
+{
+    width = 640;
+    height = 480;
+    fps = 100;
+    filee = nullptr;
+    for (int i = 0; i < 4; i++) {
+        std::memset(nick[i], 0, sizeof(nick[i]));
+        std::snprintf(nick[i], sizeof(nick[i]), "Player %d", i + 1);
+    }
+    fileluettu = false;
+    ai = 0;
+    ini = nullptr;
+    efects = 0;
+    musics = 0;
+    fullscreen = 0;
+    credits = 200;
+    musicvolume = 100;
+    soundvolume = 100;
+    playermaara = 2;
+    for (int i = 0; i < PELAAJIA; i++) {
+        ihminen[i] = i < 4;
+        team[i] = 0;
+    }
+    aikohteet = false;
+    cammode = 0;
+    detail = 3;
+    maxdetail = 3;
+    mode256 = false;
+}
+
+Sets::~Sets()
+{
+    std::free(filee);
+}
+
+bool Sets::sisaltaa(const char* data, const char* teksti, int pituus)
+{
+    int matched = 0;
+    for (int i = 0; i < RECORD; i++) {
+        if (data[i] == teksti[matched])
+            matched++;
+        else
+            matched = 0;
+        if (matched >= pituus)
+            return true;
+    }
+    return false;
+}
+
+int Sets::arvo(const char* data)
+{
+    return arvo(data, 0);
+}
+
+// Collects digits: a new run of digits after a gap writes over the start of
+// the number already collected instead of starting a fresh one.
+int Sets::arvo(const char* data, int kohta)
+{
+    char digits[10] = {0};
+    int n = 0;
+    int collected = 0;
+    bool started = false;
+    bool prevDigit = false;
+    for (int i = kohta < 0 ? 0 : kohta; i < RECORD && collected < 9; i++) {
+        bool isDigit = data[i] >= '0' && data[i] <= '9';
+        if (isDigit) {
+            if (started && !prevDigit)
+                n = 0;
+            digits[n++] = data[i];
+            collected++;
+            started = true;
+        }
+        prevDigit = isDigit;
+    }
+    return std::atoi(digits);
+}
+
+void Sets::nimi(char* target, const char* data)
+{
+    std::memset(target, 0, 21);
+    // 20 characters at most, so the name always stays terminated.
+    for (int i = 0; i < 20; i++) {
+        char c = data[7 + i];
+        if (c >= 'A' && c <= 'Z')
+            c = c - 'A' + 'a';
+        target[i] = c;
+    }
+}
+
+int Sets::loadFile(const char* filename)
+{
+    ini = std::fopen(filename, "rb");
+    if (!ini)
+        return 0;
+    std::free(filee);
+    filee = strdup(filename);
+
+    std::vector<char> data;
+    char chunk[4096];
+    size_t got;
+    while (data.size() < MAX_FILE && (got = std::fread(chunk, 1, sizeof(chunk), ini)) > 0)
+        data.insert(data.end(), chunk, chunk + got);
+    if (data.size() > MAX_FILE)
+        data.resize(MAX_FILE);
+    std::fclose(ini);
+    ini = nullptr;
+
+    const size_t n = data.size();
+    if (fileluettu || n == 0)
+        return 1;
+
+    size_t start = 0;
+    while (!fileluettu) {
+        size_t end = start;
+        size_t next = n;
+        bool last = false;
+        for (size_t i = start;; i++) {
+            if (i >= n - 1) {
+                // The file's last character ends the data and belongs to the record.
+                end = (i < n && data[i] != ';' && data[i] != ']') ? i + 1 : i;
+                last = true;
+                break;
+            }
+            char c = data[i];
+            if (c == ']') {
+                end = i;
+                last = true;
+                break;
+            }
+            if (c == ';') {
+                end = i;
+                next = (i + 2 < n && data[i + 2] == '\r') ? i + 3 : i + 2;
+                break;
+            }
+            if (c == '\n' && i > start && data[i - 1] == '\r') {
+                end = i;
+                next = i - 1 + 3;
+                break;
+            }
+        }
+        if (next >= n - 1)
+            last = true;
+
+        char rec[RECORD + 1] = {0};
+        size_t len = end > start ? end - start : 0;
+        if (len > RECORD)
+            len = RECORD;
+        std::memcpy(rec, &data[start], len);
+
+        static const char* nickKeys[4] = {"nick1=", "nick2=", "nick3=", "nick4="};
+        for (int k = 0; k < 4; k++)
+            if (sisaltaa(rec, nickKeys[k], 5))
+                nimi(nick[k], rec);
+        if (sisaltaa(rec, "screenwidth", 10))
+            width = arvo(rec);
+        if (sisaltaa(rec, "cammode", 6))
+            cammode = arvo(rec);
+        if (sisaltaa(rec, "screenheight", 10))
+            height = arvo(rec);
+        if (sisaltaa(rec, "soundeffects", 7))
+            efects = arvo(rec);
+        if (sisaltaa(rec, "musics", 6))
+            musics = arvo(rec);
+        if (sisaltaa(rec, "detail", 6)) {
+            detail = clampInt(arvo(rec), 0, maxdetail);
+            sirpaleita = detail * 500 + 1000;
+            alkusirpaleita = static_cast<int>(sirpaleita / 12.5);
+        }
+        if (sisaltaa(rec, "mode256", 7))
+            mode256 = arvo(rec, 8) >= 1;
+        if (sisaltaa(rec, "ai vs ai", 6))
+            aikohteet = arvo(rec) >= 1;
+        for (int k = 0; k < 10; k++) {
+            char key[16];
+            std::snprintf(key, sizeof(key), "player%dteam", k + 1);
+            if (sisaltaa(rec, key, 9))
+                team[k] = clampInt(arvo(rec, 9) - 1, 0, 15);
+        }
+        if (sisaltaa(rec, "player1ihmis", 10))
+            ihminen[0] = arvo(rec, 10) >= 1;
+        for (int k = 1; k < 4; k++) {
+            char key[16];
+            std::snprintf(key, sizeof(key), "player%dihmis", k + 1);
+            if (sisaltaa(rec, key, 9))
+                ihminen[k] = arvo(rec, 9) >= 1;
+        }
+        if (sisaltaa(rec, "sound volume", 7))
+            soundvolume = clampInt(arvo(rec), 0, 100);
+        if (sisaltaa(rec, "music volume", 10))
+            musicvolume = clampInt(arvo(rec), 0, 100);
+        if (sisaltaa(rec, "credits", 6))
+            credits = clampInt(arvo(rec), 20, 1000);
+        if (sisaltaa(rec, "fullscreen", 8))
+            fullscreen = arvo(rec);
+        if (sisaltaa(rec, "test", 4))
+            ai = arvo(rec);
+        if (sisaltaa(rec, "fps", 3))
+            fps = clampInt(arvo(rec), 50, 200);
+        if (sisaltaa(rec, "players", 7))
+            playermaara = clampInt(arvo(rec), 2, 16);
+
+        if (last)
+            fileluettu = true;
+        else
+            start = next;
+    }
+    return 1;
+}
+
+int Sets::saveFile()
+{
+    ini = std::fopen("sets.txt", "wb");
+    if (!ini)
+        return 0;
+    FILE* f = ini;
+    std::fprintf(f, "screenwidth=%d;\r\n", width);
+    std::fprintf(f, "screenheight=%d;\r\n", height);
+    std::fprintf(f, "soundeffects=%d;\r\n", efects);
+    std::fprintf(f, "musics=%d;\r\n", musics);
+    std::fprintf(f, "fullscreen=%d;\r\n", fullscreen);
+    std::fprintf(f, "credits=%d;\r\n", static_cast<int>(credits));
+    std::fprintf(f, "testopponent=%d;\r\n", ai);
+    std::fprintf(f, "fps=%d;\r\n", fps);
+    std::fprintf(f, "music volume=%d;\r\n", static_cast<int>(musicvolume));
+    std::fprintf(f, "sound volume=%d;\r\n", static_cast<int>(soundvolume));
+    std::fprintf(f, "players=%d;\r\n", playermaara);
+    std::fprintf(f, "ai vs ai=%d;\r\n", aikohteet ? 1 : 0);
+    for (int i = 0; i < 4; i++)
+        std::fprintf(f, "nick%d=%s;\r\n", i + 1, nick[i]);
+    std::fprintf(f, "cammode=%d;\r\n", cammode);
+    std::fprintf(f, "detail=%d;\r\n", detail);
+    std::fprintf(f, "mode256=%d;\r\n", mode256 ? 1 : 0);
+    for (int i = 0; i < PELAAJIA; i++)
+        std::fprintf(f, "player%dihmispelaaja=%d;\r\n", i + 1, ihminen[i] ? 1 : 0);
+    for (int i = 0; i < PELAAJIA; i++)
+        std::fprintf(f, "player%dteam=%d;\r\n", i + 1, team[i] + 1);
+    std::fputs("[]\r\n", f);
+    // A full disk must not be reported as a saved file.
+    bool ok = !std::ferror(f);
+    if (std::fclose(f) != 0)
+        ok = false;
+    ini = nullptr;
+    return ok ? 1 : 0;
+}

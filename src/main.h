@@ -1,0 +1,89 @@
+// The shared globals of the program: start-up, input, the frame clock and the match records.
+#ifndef MAIN_H
+#define MAIN_H
+
+#include "Alus.h"
+#include "Define.h"
+#include "Pati.h"
+#include "Player.h"
+#include "Sirpale.h"
+#include "Star.h"
+
+class Sets;
+class Sound;
+struct SDL_Rect;
+
+// --- Start-up and window ---
+extern bool dserver;              // dedicated mode ("-d")
+extern int screenwidth, screenheight;
+extern int screenbpp;
+extern SDL_Rect** modes;          // full-screen modes SDL reported (null: none, or any size)
+extern int modenumber;
+extern Sets* sets;
+
+// --- Match flags ---
+extern int players;               // pilots in play: slots 0..players-1
+extern double fullcredits;        // starting credits, or an objective match's score limit
+extern int gamemode;              // 0 credits + chosen ships, 1 plain/random, 2 domination, 3 ctf, 4 mushroom
+extern bool pistepeli;            // credit match
+extern bool saavalita;            // pilots choose ships on the selection screen
+extern bool ekapisteframe;        // the next frame buys the starting ships of a credit match
+extern bool hostpeli;             // this machine hosts a network match
+extern bool joinpeli;             // this machine is a network client
+
+// --- Frame clock and statistics ---
+extern int starttime;
+extern int currenttime;
+extern float calculatefps;
+extern int framecounter, oldframecounter;
+extern int framesdrawn;
+extern unsigned long calculatedframes, drawedframes;
+extern int results, packets;      // game data a network client received
+
+// --- Input ---
+extern bool entterpressed, escpressed, spacepressed;
+extern int luetaan;               // text entry: 0 off, >0 reading, 2 = a character arrived
+extern unsigned char luettunappi;
+extern unsigned char modifier;
+extern int sdlnappi;              // SDL key symbol of the last text-entry key
+
+// --- Sound and music ---
+extern bool musiikkipaalla, efektitpaalla;
+extern char** names;              // the music playlist
+extern int count;
+extern Sound* backgroundsong;
+extern bool alotettu;             // the intro is over
+
+// --- Camera ---
+extern double camposx, camposy, camposz;
+
+// --- Network nicks ---
+extern char netnick[PELAAJIA][11];
+extern char tcpnick[PELAAJIA][PELAAJIA][11];
+
+// --- Match records ---
+extern Player* player;            // PELAAJIA pilots
+extern Alus* alus;                // ALUKSIA ship types
+extern Sirpale* sirpale;          // shared debris pool, sirpaleita entries
+extern int sirpaleita;
+extern int alkusirpaleita;        // break-up fragments per pilot
+extern Star* star;                // TAHTIA stars
+extern Pati asteroidi[ASTEROIDEJA];
+extern Pati pikkumies[PIKKUMIEHIA];
+extern int maksimipadit, maksimiepadit;
+
+// --- Functions of the program shell ---
+double random(double x);
+void processEvents();
+struct SDL_keysym;
+void handleKeydown(SDL_keysym* keysym);
+void handleKeyup(SDL_keysym* keysym);
+void exitProgram(int code);
+// The run statistics printed after SDL is shut down (frames, time, rates, network bytes).
+void printStatistics();
+// One tick of the frame clock: sleeps in 2 ms steps until the frame number moves.
+void waitFrame();
+// A data file the game cannot do without is missing or unreadable: name it and stop.
+void missingDataFile(const char* path, const char* why);
+
+#endif

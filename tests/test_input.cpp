@@ -1,0 +1,172 @@
+// Keyboard input through the real SDL event queue: which pilot flag each key moves, and text entry.
+#include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
+
+#include <cstdlib>
+
+#include "main.h"
+
+namespace {
+
+class Input : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_NE(SDL_SetVideoMode(64, 64, 0, 0), nullptr) << SDL_GetError();
+        if (!player)
+            player = new Player[PELAAJIA];
+    }
+    static void TearDownTestSuite() { SDL_Quit(); }
+
+    void SetUp() override
+    {
+        luetaan = 0;
+        entterpressed = escpressed = spacepressed = false;
+        for (int i = 0; i < PELAAJIA; i++)
+            clearFlags(player[i]);
+    }
+    void TearDown() override { luetaan = 0; }
+
+    static void clearFlags(Player& p) { p.pylos = p.palas = p.pleft = p.pright = p.pfire = p.pease = false; }
+
+    static void send(SDLKey key, bool down, Uint16 unicode = 0)
+    {
+        SDL_Event e;
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.type = e.type;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.which = 0;
+        e.key.keysym.scancode = 0;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = KMOD_NONE;
+        e.key.keysym.unicode = unicode;
+        ASSERT_EQ(SDL_PushEvent(&e), 0);
+        processEvents();
+    }
+
+    // Which of the 64 flags (16 pilots x 6 buttons) are set, as one number per pilot.
+    static int flagsOf(int slot)
+    {
+        const Player& p = player[slot];
+        return p.pylos | p.palas << 1 | p.pleft << 2 | p.pright << 3 | p.pfire << 4 | p.pease << 5;
+    }
+};
+
+struct KeyRow {
+    int slot;
+    int needPlayers;
+    SDLKey keys[6];  // thrust, down, left, right, fire, special
+};
+
+const KeyRow keyTable[] = {
+    {0, 1, {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_RSHIFT, SDLK_RCTRL}},
+    {1, 2, {SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_LSHIFT, SDLK_LCTRL}},
+    {2, 3, {SDLK_i, SDLK_k, SDLK_j, SDLK_l, SDLK_b, SDLK_n}},
+    {3, 4, {SDLK_KP8, SDLK_KP5, SDLK_KP4, SDLK_KP6, SDLK_KP0, SDLK_KP_PERIOD}},
+};
+
+TEST_F(Input, EachKeyMovesOnlyItsPilotsFlagWhenEnoughPilotsPlay)
+{
+    for (int count : {1, 2, 3, 4, 16}) {
+        players = count;
+        for (const KeyRow& row : keyTable) {
+            for (int b = 0; b < 6; b++) {
+                SCOPED_TRACE(::testing::Message() << "players=" << count << " slot=" << row.slot << " button=" << b);
+                bool acts = count >= row.needPlayers;
+                send(row.keys[b], true);
+                for (int s = 0; s < PELAAJIA; s++)
+                    EXPECT_EQ(flagsOf(s), (s == row.slot && acts) ? 1 << b : 0) << "pilot " << s;
+                send(row.keys[b], false);
+                for (int s = 0; s < PELAAJIA; s++)
+                    EXPECT_EQ(flagsOf(s), 0) << "pilot " << s;
+            }
+        }
+    }
+}
+
+TEST_F(Input, LeftShiftAndCtrlReleaseClearSlotOneWhateverThePilotCount)
+{
+    players = 2;
+    send(SDLK_LSHIFT, true);
+    send(SDLK_LCTRL, true);
+    ASSERT_TRUE(player[1].pfire && player[1].pease);
+    players = 1;  // the count dropped while the keys were held
+    send(SDLK_w, true);
+    EXPECT_FALSE(player[1].pylos);
+    send(SDLK_LSHIFT, false);
+    send(SDLK_LCTRL, false);
+    EXPECT_FALSE(player[1].pfire);
+    EXPECT_FALSE(player[1].pease);
+}
+
+TEST_F(Input, OneShotKeysHaveNoReleaseAction)
+{
+    players = 2;
+    send(SDLK_RETURN, true);
+    send(SDLK_ESCAPE, true);
+    send(SDLK_SPACE, true);
+    send(SDLK_RETURN, false);
+    send(SDLK_ESCAPE, false);
+    send(SDLK_SPACE, false);
+    EXPECT_TRUE(entterpressed);
+    EXPECT_TRUE(escpressed);
+    EXPECT_TRUE(spacepressed);
+}
+
+TEST_F(Input, TextEntryTakesCharactersButShiftAndCtrlStillAct)
+{
+    players = 4;
+    luetaan = 1;
+    send(SDLK_UP, true);
+    EXPECT_EQ(luetaan, 2);
+    EXPECT_FALSE(player[0].pylos);
+
+    luetaan = 1;
+    send(SDLK_a, true, 0x00C1);  // a Unicode value above 7 bits keeps its low 7 bits
+    EXPECT_EQ(luetaan, 2);
+    EXPECT_EQ(luettunappi, 0x41);
+    EXPECT_EQ(sdlnappi, SDLK_a);
+    EXPECT_FALSE(player[1].pleft);
+
+    luetaan = 1;
+    send(SDLK_RSHIFT, true);
+    EXPECT_TRUE(player[0].pfire);
+    EXPECT_EQ(luetaan, 1);
+    send(SDLK_LCTRL, true);
+    EXPECT_TRUE(player[1].pease);
+
+    send(SDLK_RETURN, true);
+    EXPECT_TRUE(entterpressed);
+    send(SDLK_ESCAPE, true);
+    EXPECT_TRUE(escpressed);
+    EXPECT_EQ(luetaan, 1);
+    EXPECT_FALSE(spacepressed);
+}
+
+TEST_F(Input, ResizeStoresTheNewSizeAtOnce)
+{
+    SDL_Event e;
+    e.type = SDL_VIDEORESIZE;
+    e.resize.type = SDL_VIDEORESIZE;
+    e.resize.w = 812;
+    e.resize.h = 577;
+    ASSERT_EQ(SDL_PushEvent(&e), 0);
+    processEvents();
+    EXPECT_EQ(screenwidth, 812);
+    EXPECT_EQ(screenheight, 577);
+}
+
+TEST(Random, StaysWithinZeroAndItsArgument)
+{
+    std::srand(1);
+    for (int i = 0; i < 100000; i++) {
+        double r = random(24.0);
+        ASSERT_GE(r, 0.0);
+        ASSERT_LE(r, 24.0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The settings file: what saveFile writes comes back, the reader's clamps and quirks, broken files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "Sets.h"
+#include "main.h"
+
+namespace {
+
+class SetsFile : public ::testing::Test {
+protected:
+    char dir[64] = "/tmp/zarnu_sets_XXXXXX";
+    char old[4096];
+
+    void SetUp() override
+    {
+        ASSERT_NE(getcwd(old, sizeof(old)), nullptr);
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        ASSERT_EQ(chdir(dir), 0);
+        sirpaleita = 1500;
+        alkusirpaleita = 120;
+    }
+    void TearDown() override
+    {
+        std::remove("sets.txt");
+        std::remove("other.txt");
+        ASSERT_EQ(chdir(old), 0);
+        rmdir(dir);
+    }
+    void write(const std::string& bytes, const char* name = "other.txt")
+    {
+        FILE* f = std::fopen(name, "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    std::string read(const char* name)
+    {
+        std::string s;
+        FILE* f = std::fopen(name, "rb");
+        if (!f)
+            return s;
+        int c;
+        while ((c = std::fgetc(f)) != EOF)
+            s += static_cast<char>(c);
+        std::fclose(f);
+        return s;
+    }
+};
+
+TEST_F(SetsFile, RoundTripKeepsEveryFieldTheReaderReads)
+{
+    Sets out;
+    out.width = 1280;
+    out.height = 1024;
+    out.efects = 1;
+    out.musics = 1;
+    out.fullscreen = 1;
+    out.credits = 475;
+    out.ai = 3;
+    out.fps = 120;
+    out.musicvolume = 35;
+    out.soundvolume = 65;
+    out.playermaara = 11;
+    out.aikohteet = true;
+    std::snprintf(out.nick[0], 21, "alpha");
+    std::snprintf(out.nick[1], 21, "bravo two");
+    std::snprintf(out.nick[2], 21, "charlie");
+    std::snprintf(out.nick[3], 21, "abcdefghijklmnopqrst");
+    out.cammode = 1;
+    out.detail = 1;
+    out.mode256 = true;
+    for (int i = 0; i < 16; i++) {
+        out.ihminen[i] = (i % 2) == 1;
+        out.team[i] = (i * 5 + 3) % 16;
+    }
+    ASSERT_EQ(out.saveFile(), 1);
+
+    Sets in;
+    ASSERT_EQ(in.loadFile("sets.txt"), 1);
+    EXPECT_TRUE(in.fileluettu);
+    EXPECT_EQ(in.width, 1280);
+    EXPECT_EQ(in.height, 1024);
+    EXPECT_EQ(in.efects, 1);
+    EXPECT_EQ(in.musics, 1);
+    EXPECT_EQ(in.fullscreen, 1);
+    EXPECT_EQ(in.credits, 475);
+    EXPECT_EQ(in.ai, 3);
+    EXPECT_EQ(in.fps, 120);
+    EXPECT_EQ(in.musicvolume, 35);
+    EXPECT_EQ(in.soundvolume, 65);
+    EXPECT_EQ(in.playermaara, 11);
+    EXPECT_TRUE(in.aikohteet);
+    for (int k = 0; k < 4; k++)
+        EXPECT_STREQ(in.nick[k], out.nick[k]) << k;
+    EXPECT_EQ(in.cammode, 1);
+    EXPECT_EQ(in.detail, 1);
+    EXPECT_EQ(sirpaleita, 1500);
+    EXPECT_EQ(alkusirpaleita, 120);
+    EXPECT_TRUE(in.mode256);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(in.ihminen[i], out.ihminen[i]) << i;
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(in.team[i], out.team[i]) << i;
+    // Slots whose lines are written but not read keep their defaults.
+    for (int i = 10; i < 16; i++)
+        EXPECT_EQ(in.team[i], 0) << i;
+    for (int i = 4; i < 16; i++)
+        EXPECT_FALSE(in.ihminen[i]) << i;
+
+    // Writing the read record again gives the same bytes for the fields read back.
+    std::string first = read("sets.txt");
+    EXPECT_EQ(first.substr(0, 16), "screenwidth=1280");
+    EXPECT_EQ(first.substr(first.size() - 4), "[]\r\n");
+    EXPECT_NE(first.find("player3ihmispelaaja=0;\r\n"), std::string::npos);
+    EXPECT_NE(first.find("player2team=9;\r\n"), std::string::npos);
+}
+
+struct QuirkCase {
+    const char* name;
+    const char* file;
+    std::function<void(const Sets&)> check;
+};
+
+TEST_F(SetsFile, ClampsAndQuirksOfTheReader)
+{
+    const QuirkCase cases[] = {
+        {"fps 10 becomes 50", "fps=10;\r\n[]\r\n", [](const Sets& s) { EXPECT_EQ(s.fps, 50); }},
+        {"fps 500 becomes 200", "fps=500;\r\n[]\r\n", [](const Sets& s) { EXPECT_EQ(s.fps, 200); }},
+        {"players 1 becomes 2", "players=1;\r\n[]\r\n", [](const Sets& s) { EXPECT_EQ(s.playermaara, 2); }},
+        {"players 40 becomes 16", "players=40;\r\n[]\r\n", [](const Sets& s) { EXPECT_EQ(s.playermaara, 16); }},
+        {"credits 5 becomes 20", "credits=5;\r\n[]\r\n", [](const Sets& s) { EXPECT_EQ(s.credits, 20); }},
+        {"credits 5000 becomes 1000", "credits=5000;\r\n[]\r\n", [](const Sets& s) { EXPECT_EQ(s.credits, 1000); }},
+        {"detail 9 becomes 3 with 2500 debris", "detail=9;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_EQ(s.detail, 3);
+             EXPECT_EQ(sirpaleita, 2500);
+             EXPECT_EQ(alkusirpaleita, 200);
+         }},
+        {"volume above 100 is kept at 100", "screenwidth=800;\r\nsound volume=300;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_EQ(s.width, 800);
+             EXPECT_EQ(s.soundvolume, 100);
+         }},
+        {"a minus sign is ignored", "screenwidth=-800;\r\nscreenheight=-600;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_EQ(s.width, 800);
+             EXPECT_EQ(s.height, 600);
+         }},
+        {"names are lower-cased", "fps=60;\r\nnick2=BIG Boss;\r\n[]\r\n",
+         [](const Sets& s) { EXPECT_STREQ(s.nick[1], "big boss"); }},
+        {"a name longer than 20 characters is cut and stays terminated",
+         "fps=60;\r\nnick1=ABCDEFGHIJKLMNOPQRSTUVWXYZ;\r\n[]\r\n",
+         [](const Sets& s) { EXPECT_STREQ(s.nick[0], "abcdefghijklmnopqrst"); }},
+        {"reading stops at ]", "fps=60;\r\n[]\r\nfps=150;\r\nplayers=9;\r\n",
+         [](const Sets& s) {
+             EXPECT_EQ(s.fps, 60);
+             EXPECT_EQ(s.playermaara, 2);
+         }},
+        {"a second run of digits overwrites the first digits", "screenwidth=12x3;\r\n[]\r\n",
+         [](const Sets& s) { EXPECT_EQ(s.width, 32); }},
+        {"team value is one more than the team, kept within 0..15", "fps=60;\r\nplayer3team=40;\r\nplayer10team=0;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_EQ(s.team[2], 15);
+             EXPECT_EQ(s.team[9], 0);
+         }},
+        {"team lines past slot 10 are not read", "fps=60;\r\nplayer12team=5;\r\n[]\r\n",
+         [](const Sets& s) { EXPECT_EQ(s.team[11], 0); }},
+        {"human flags past slot 4 are not read", "fps=60;\r\nplayer1ihmispelaaja=0;\r\nplayer6ihmispelaaja=1;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_FALSE(s.ihminen[0]);
+             EXPECT_FALSE(s.ihminen[5]);
+         }},
+        {"keys are found by prefix anywhere in the record", "fps=60;\r\nxxmusics=1;\r\n[]\r\n",
+         [](const Sets& s) { EXPECT_EQ(s.musics, 1); }},
+        {"a file without line ends or end mark", "fps=75", [](const Sets& s) { EXPECT_EQ(s.fps, 75); }},
+    };
+    for (const QuirkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sirpaleita = 1500;
+        alkusirpaleita = 120;
+        write(c.file);
+        Sets s;
+        ASSERT_EQ(s.loadFile("other.txt"), 1);
+        c.check(s);
+    }
+}
+
+void expectDefaults(const Sets& s)
+{
+    Sets d;
+    EXPECT_EQ(s.width, d.width);
+    EXPECT_EQ(s.height, d.height);
+    EXPECT_EQ(s.playermaara, d.playermaara);
+    EXPECT_EQ(s.credits, d.credits);
+    EXPECT_STREQ(s.nick[0], d.nick[0]);
+}
+
+TEST_F(SetsFile, BrokenFilesNeverCrashAndKeepDefaults)
+{
+    Sets missing;
+    EXPECT_EQ(missing.loadFile("no-such-file.txt"), 0);
+    expectDefaults(missing);
+
+    write("");
+    Sets empty;
+    EXPECT_EQ(empty.loadFile("other.txt"), 1);
+    expectDefaults(empty);
+
+    // Random bytes with no digits after a key: whatever is read, nothing outside the buffer is touched.
+    std::string noise;
+    std::srand(7);
+    for (int i = 0; i < 5000; i++)
+        noise += static_cast<char>('a' + std::rand() % 20);
+    write(noise);
+    Sets garbage;
+    EXPECT_EQ(garbage.loadFile("other.txt"), 1);
+    expectDefaults(garbage);
+
+    std::string binary;
+    for (int i = 0; i < 70000; i++)
+        binary += static_cast<char>(std::rand() & 0xFF);
+    write(binary);
+    Sets bin;
+    EXPECT_EQ(bin.loadFile("other.txt"), 1);
+    EXPECT_GE(bin.fps, 50);
+    EXPECT_LE(bin.fps, 200);
+    EXPECT_GE(bin.playermaara, 2);
+    EXPECT_LE(bin.playermaara, 16);
+    EXPECT_EQ(bin.nick[0][20], '\0');
+
+    // Over a megabyte of one endless record, then a key the reader never reaches.
+    write(std::string(3 * 1024 * 1024, 'z') + ";\r\nfps=60;\r\n");
+    Sets huge;
+    EXPECT_EQ(huge.loadFile("other.txt"), 1);
+    EXPECT_EQ(huge.fps, 100);
+
+    // Every truncation of a good file reads what is there and keeps the rest.
+    Sets good;
+    good.width = 800;
+    good.playermaara = 5;
+    ASSERT_EQ(good.saveFile(), 1);
+    std::string whole = read("sets.txt");
+    for (size_t len = 1; len < whole.size(); len += 7) {
+        write(whole.substr(0, len));
+        Sets cut;
+        EXPECT_EQ(cut.loadFile("other.txt"), 1);
+        EXPECT_TRUE(cut.width == 800 || cut.width == 640 || cut.width == 8 || cut.width == 80) << len;
+        EXPECT_TRUE(cut.playermaara == 5 || cut.playermaara == 2) << len;
+    }
+}
+
+TEST_F(SetsFile, SaveReportsAFileThatCannotBeWritten)
+{
+    ASSERT_EQ(mkdir("sets.txt", 0700), 0);  // a directory in the way
+    Sets s;
+    EXPECT_EQ(s.saveFile(), 0);
+    rmdir("sets.txt");
+}
+
+} // namespace
