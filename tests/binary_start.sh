@@ -18,7 +18,8 @@ for arg in -dx x-d --d; do
 done
 
 [ -n "$DISPLAY" ] || { echo "no X display: window part skipped"; exit 0; }
-[ -f icon.bmp ] || { echo "no icon.bmp in the run folder: window part skipped"; exit 0; }
+# The window needs only its icon from the data folder; make one when the data was not generated.
+[ -f icon.bmp ] || convert -size 32x32 xc:navy BMP3:icon.bmp || fail "cannot make a stand-in icon"
 printf 'screenwidth=800;\r\nscreenheight=600;\r\n[]\r\n' > sets.txt
 SDL_AUDIODRIVER=dummy "$game" > out.txt 2> err.txt &
 pid=$!
