@@ -76,8 +76,9 @@ int main(int argc, char** argv) {
     Image img(kFontImage, kFontImage);
     for (unsigned code = 33; code < 256; ++code) {
         if (code >= 127 && code < 161) continue;  // DEL and the Latin-1 control codes
-        // A plain bar "I" drowns in its wide advance; the monospace face has one with serifs.
-        GlyphFace* face = code == 'I' ? mono : sans;
+        // A plain bar "I" and a narrow "J" drown in their wide advances; the monospace
+        // face has them with serifs and a wider hook.
+        GlyphFace* face = (code == 'I' || code == 'J') ? mono : sans;
         placeGlyph(img, face, code, letterWidthOf(int(code)));
     }
     closeFace(sans);

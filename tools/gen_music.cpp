@@ -83,12 +83,12 @@ struct Motif {
 };
 
 // A two-bar motif: a rhythm of one-beat cells, chord tones on strong beats, steps between.
-Motif makeMotif(Rng& rng, bool busy) {
+Motif makeMotif(Rng& rng, bool busy, bool high) {
     static const int cells[][4] = {  // sixteenth grid of one beat: 1 = note starts
         {1, 0, 0, 0}, {1, 0, 1, 0}, {1, 0, 0, 1}, {0, 0, 1, 0}, {1, 1, 1, 0}, {1, 0, 1, 1}, {0, 0, 0, 0},
     };
     Motif m;
-    int rel = int(rng.uni() * 3) * 2;  // root, third or fifth
+    int rel = high ? 4 + int(rng.uni() * 2) * 3 : int(rng.uni() * 3) * 2;  // a chord tone to start on
     for (int beat = 0; beat < 8; ++beat) {
         int c;
         if (beat == 7) c = 6;                       // breathe at the end of the phrase
@@ -125,7 +125,10 @@ Motif makeMotif(Rng& rng, bool busy) {
 std::vector<Note> compose(const SongDef& s, double& totalBeats) {
     Rng rng(s.seed);
     std::vector<Note> notes;
-    Motif motifA = makeMotif(rng, false), motifB = makeMotif(rng, true), motifA2 = makeMotif(rng, false);
+    Motif motifA = makeMotif(rng, false, false), motifB = makeMotif(rng, true, true);
+    Motif motifA2 = makeMotif(rng, false, false);
+    int leadOctave = 0;  // puts the tonic of the melody between middle C and the C above
+    while (s.root + 12 * leadOctave < 60) ++leadOctave;
     double bar0 = 0;
     int sectionIndex = 0;
     int nSections = int(std::strlen(s.form));
@@ -187,8 +190,7 @@ std::vector<Note> compose(const SongDef& s, double& totalBeats) {
                     int rel = st.rel;
                     double len = st.len;
                     if (cadence && half == 1 && st.beat >= 6) rel = 0, len = 2;  // land on the chord root
-                    int octave = sec == 'B' ? 3 : 2;
-                    notes.push_back({b0 + st.beat - half * 4, len * 0.95, degreePitch(s, chordRoot + rel, octave),
+                    notes.push_back({b0 + st.beat - half * 4, len * 0.95, degreePitch(s, chordRoot + rel, leadOctave),
                                      0.8f, s.lead});
                 }
             }
@@ -405,7 +407,7 @@ Buffer renderSong(const SongDef& s) {
 // Every track gets the same average level, then a look-ahead limiter holds the peaks well
 // under full scale so the encoded file stays below -1 dBFS.
 const double kTargetRmsDb = -17.0;
-const double kCeilingDb = -3.0;
+const double kCeilingDb = -4.0;
 
 void master(Buffer& b, bool loop) {
     for (int pass = 0; pass < 3; ++pass) {
@@ -416,16 +418,39 @@ void master(Buffer& b, bool loop) {
     else fadeEnds(b, 2, 0.01, 1.5);
 }
 
+// A piano roll of the score (time across, pitch up, one colour per instrument), for
+// judging a composition by eye.
+bool writeRoll(const std::string& path, const SongDef& s) {
+    double totalBeats = 0;
+    std::vector<Note> notes = compose(s, totalBeats);
+    const int pxPerBeat = 8, lowest = 24, highest = 96, rowH = 4;
+    Image img(int(totalBeats * pxPerBeat) + 1, (highest - lowest) * rowH + 40);
+    const float colour[NUM_INST][3] = {{1, 0.3f, 0.3f}, {1, 0.6f, 0.2f}, {0.3f, 0.3f, 0.8f}, {0.2f, 0.9f, 0.3f},
+                                       {0.8f, 0.8f, 0.2f}, {1, 1, 1}, {0.7f, 0.7f, 0.7f}, {0.4f, 0.4f, 0.4f},
+                                       {0.5f, 0.5f, 0.5f}, {0.9f, 0.5f, 0.9f}};
+    for (int b = 0; b < int(totalBeats); b += 4)
+        for (int y = 0; y < img.h; ++y) img.set(b * pxPerBeat, y, 0.15f, 0.15f, 0.15f);
+    for (const Note& n : notes) {
+        int y0 = n.inst >= KICK ? (highest - lowest) * rowH + 8 + (n.inst - KICK) * 6 : (highest - n.pitch) * rowH;
+        int x0 = int(n.beat * pxPerBeat), x1 = int((n.beat + n.len) * pxPerBeat);
+        for (int x = x0; x <= std::max(x0, x1 - 1); ++x)
+            for (int y = y0; y < y0 + rowH - 1; ++y)
+                img.set(x, y, colour[n.inst][0], colour[n.inst][1], colour[n.inst][2]);
+    }
+    return writePng(path, img);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <run dir> <track>\n", argv[0]);
+    if (argc != 3 && !(argc == 5 && std::strcmp(argv[3], "--roll") == 0)) {
+        std::fprintf(stderr, "usage: %s <run dir> <track> [--roll <out.png>]\n", argv[0]);
         return 2;
     }
     std::string dir = argv[1], track = argv[2];
     for (const SongDef& s : songs()) {
         if (track != s.file) continue;
+        if (argc == 5) return writeRoll(argv[4], s) ? 0 : 1;
         Buffer b = renderSong(s);
         master(b, s.loop);
         std::string path = dir + "/" + track;
