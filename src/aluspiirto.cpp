@@ -1,0 +1,290 @@
+// Display lists of every solid object: the building blocks, the asteroid, the flowers, the
+// mushroom and the menu arrow; the ship models themselves are in aluspiirto_alukset.cpp.
+#include "aluspiirto_osat.h"
+#include "glapi.h"
+
+#include "Sets.h"
+#include "main.h"
+
+int list_asteroid = 1;
+int list_int[100];
+float nuolirot = 0;
+
+GLUquadric* mallikvadri = nullptr;
+int mallitaso = 0;
+
+void elli(float x, float y, float z, float sx, float sy, float sz, bool iso)
+{
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glScalef(sx, sy, sz);
+    if (iso)
+        isoPallo(1);
+    else
+        pieniPallo(1);
+    glPopMatrix();
+}
+
+void putkiEteen(float x, float y, float z, float pohja, float karki, float pituus)
+{
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glRotatef(-90, 1, 0, 0);
+    putki(pohja, karki, pituus);
+    glPopMatrix();
+}
+
+void putkiTaakse(float x, float y, float z, float pohja, float karki, float pituus)
+{
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glRotatef(90, 1, 0, 0);
+    putki(pohja, karki, pituus);
+    glPopMatrix();
+}
+
+void putkiSivulle(float x, float y, float z, float pohja, float karki, float pituus)
+{
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glRotatef(90, 0, 1, 0);
+    putki(pohja, karki, pituus);
+    glPopMatrix();
+}
+
+void kiekkoYlos(float x, float y, float z, float sisa, float ulko)
+{
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    kiekko(sisa, ulko);
+    glPopMatrix();
+}
+
+void kiekkoEdessa(float x, float y, float z, float ulko)
+{
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glRotatef(-90, 1, 0, 0);
+    kiekko(0, ulko);
+    glPopMatrix();
+}
+
+void kiekkoTakana(float x, float y, float z, float ulko)
+{
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glRotatef(90, 1, 0, 0);
+    kiekko(0, ulko);
+    glPopMatrix();
+}
+
+void laatikko(float x, float y, float z, float sx, float sy, float sz)
+{
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    glScalef(sx, sy, sz);
+    glCallList(list_int[0]);
+    glPopMatrix();
+}
+
+void drawCube()
+{
+    glBegin(GL_QUADS);
+    glNormal3f(0, 0, 1);
+    glVertex3f(-1, -1, 1);
+    glVertex3f(1, -1, 1);
+    glVertex3f(1, 1, 1);
+    glVertex3f(-1, 1, 1);
+    glNormal3f(0, 0, -1);
+    glVertex3f(-1, -1, -1);
+    glVertex3f(-1, 1, -1);
+    glVertex3f(1, 1, -1);
+    glVertex3f(1, -1, -1);
+    glNormal3f(0, 1, 0);
+    glVertex3f(-1, 1, -1);
+    glVertex3f(-1, 1, 1);
+    glVertex3f(1, 1, 1);
+    glVertex3f(1, 1, -1);
+    glNormal3f(0, -1, 0);
+    glVertex3f(-1, -1, -1);
+    glVertex3f(1, -1, -1);
+    glVertex3f(1, -1, 1);
+    glVertex3f(-1, -1, 1);
+    glNormal3f(1, 0, 0);
+    glVertex3f(1, -1, -1);
+    glVertex3f(1, 1, -1);
+    glVertex3f(1, 1, 1);
+    glVertex3f(1, -1, 1);
+    glNormal3f(-1, 0, 0);
+    glVertex3f(-1, -1, -1);
+    glVertex3f(-1, -1, 1);
+    glVertex3f(-1, 1, 1);
+    glVertex3f(-1, 1, -1);
+    glEnd();
+}
+
+void drawTri()
+{
+    glBegin(GL_TRIANGLES);
+    glNormal3f(0, 0, 1);
+    glVertex3f(-1, -1, 1);
+    glVertex3f(1, -1, 1);
+    glVertex3f(0, 1, 1);
+    glNormal3f(0, 0, -1);
+    glVertex3f(-1, -1, -1);
+    glVertex3f(0, 1, -1);
+    glVertex3f(1, -1, -1);
+    glEnd();
+    glBegin(GL_QUADS);
+    glNormal3f(-1, 1, 0);
+    glVertex3f(-1, -1, -1);
+    glVertex3f(-1, -1, 1);
+    glVertex3f(0, 1, 1);
+    glVertex3f(0, 1, -1);
+    glNormal3f(0, -1, 0);
+    glVertex3f(-1, -1, -1);
+    glVertex3f(1, -1, -1);
+    glVertex3f(1, -1, 1);
+    glVertex3f(-1, -1, 1);
+    glNormal3f(1, 1, 0);
+    glVertex3f(1, -1, -1);
+    glVertex3f(0, 1, -1);
+    glVertex3f(0, 1, 1);
+    glVertex3f(1, -1, 1);
+    glEnd();
+}
+
+namespace {
+
+void asteroidiLista()
+{
+    glNewList(list_asteroid, GL_COMPILE);
+    gluQuadricTexture(mallikvadri, GL_TRUE);
+    gluSphere(mallikvadri, 1, tas(4, 8), tas(4, 7));
+    gluQuadricTexture(mallikvadri, GL_FALSE);
+    glEndList();
+}
+
+// keskus / terat: colours of the centre and the petals; null leaves the caller's colour.
+void kukka(int lista, const float* keskus, const float* terat, int pinot)
+{
+    glNewList(list_int[lista], GL_COMPILE);
+    glPushMatrix();
+    glPushMatrix();
+    if (keskus)
+        vari(0.1f, 0.8f, 0.1f, 0.5f);
+    glRotatef(-90, 1, 0, 0);
+    gluCylinder(mallikvadri, 0.075, 0.075, 1, tas(4, 5), tas(1, 1));
+    glPopMatrix();
+    glTranslatef(0, 1, 0);
+    if (keskus)
+        glColor4fv(keskus);
+    glPushMatrix();
+    glScalef(1, 0.75f, 1);
+    gluSphere(mallikvadri, 0.25, tas(6, 8), pinot);
+    glPopMatrix();
+    if (terat)
+        glColor4fv(terat);
+    for (int k = 0; k < 6; k++) {
+        glPushMatrix();
+        glRotatef(60.0f * k, 0, 1, 0);
+        glTranslatef(0, 0.05f, -0.25f);
+        glRotatef(25, 1, 0, 0);
+        glScalef(0.5f, 0.25f, 1);
+        gluSphere(mallikvadri, 0.4, tas(6, 8), pinot);
+        glPopMatrix();
+    }
+    glPopMatrix();
+    glEndList();
+}
+
+void sieni()
+{
+    glNewList(list_int[23], GL_COMPILE);
+    glPushMatrix();
+    vari(0.8f, 0.8f, 0.8f, 0.5f);
+    glPushMatrix();
+    glRotatef(-90, 1, 0, 0);
+    gluCylinder(mallikvadri, 0.1, 0.1, 1, tas(5, 7), tas(1, 1));
+    glPopMatrix();
+    glTranslatef(0, 1, 0);
+    vari(0.8f, 0.1f, 0.1f, 0.5f);
+    glPushMatrix();
+    glScalef(1, 0.25f, 1);
+    gluSphere(mallikvadri, 0.5, tas(10, 8), tas(6, 5));
+    glPopMatrix();
+    vari(0.8f, 0.9f, 0.9f, 0.5f);
+    static const float koot[7] = {0.08f, 0.075f, 0.06f, 0.07f, 0.075f, 0.075f, 0.075f};
+    static const float siirrot[7][3] = {{0.25f, 0.09f, -0.1f}, {-0.1f, 0, 0.35f}, {-0.2f, 0, -0.1f},
+                                        {0.05f, 0, -0.15f},    {-0.15f, 0, -0.1f}, {0.1f, 0, 0.45f},
+                                        {0, 0, -0.7f}};
+    for (int k = 0; k < 7; k++) {
+        glTranslatef(siirrot[k][0], siirrot[k][1], siirrot[k][2]);
+        gluSphere(mallikvadri, koot[k], tas(2, 4), tas(2, 3));
+    }
+    glPopMatrix();
+    glEndList();
+}
+
+void nuoli()
+{
+    glNewList(list_int[24], GL_COMPILE);
+    glPushMatrix();
+    vari(0.8f, 0.8f, 0.8f, 0.5f);
+    glScalef(2, 0.4f, 0.2f);
+    gluSphere(mallikvadri, 1, 15, 10);
+    glScalef(0.5f, 2.5f, 1.5f);
+    glTranslatef(2, 0, 0);
+    glRotatef(30, 0, 0, 1);
+    gluSphere(mallikvadri, 1, 3, 15);
+    glPopMatrix();
+    glEndList();
+}
+
+} // namespace
+
+void alusPiirto()
+{
+    static void (*const rakentajat[ALUKSIA])() = {
+        alus0,  alus1,  alus2,  alus3,  alus4,  alus5,  alus6,  alus7,  alus8,  alus9,  alus10, alus11,
+        alus12, alus13, alus14, alus15, alus16, alus17, alus18, alus19, alus20, alus21, alus22, alus23,
+    };
+    for (auto rakenna : rakentajat)
+        rakenna();
+}
+
+void setLists()
+{
+    glGenLists(50);
+    for (int i = 0; i < 100; i++)
+        list_int[i] = i + 2;
+    mallitaso = sets ? sets->detail : 0;
+    if (mallitaso < 0)
+        mallitaso = 0;
+    mallikvadri = gluNewQuadric();
+    gluQuadricNormals(mallikvadri, GLU_SMOOTH);
+
+    asteroidiLista();
+    glNewList(list_int[0], GL_COMPILE);
+    drawCube();
+    glEndList();
+    glNewList(list_int[1], GL_COMPILE);
+    drawTri();
+    glEndList();
+
+    alusPiirto();
+
+    static const float sininen[4] = {0.1f, 0.1f, 0.8f, 0.5f}, punertava[4] = {0.7f, 0.3f, 0.3f, 0.5f};
+    static const float punainen[4] = {0.8f, 0.1f, 0.1f, 0.5f}, sinertava[4] = {0.3f, 0.3f, 0.7f, 0.5f};
+    static const float violetti[4] = {0.8f, 0.1f, 0.8f, 0.5f}, vihertava[4] = {0.3f, 0.7f, 0.3f, 0.5f};
+    kukka(19, sininen, punertava, tas(5, 5));
+    kukka(20, punainen, sinertava, tas(5, 5));
+    kukka(21, violetti, vihertava, tas(4, 5));
+    kukka(22, nullptr, nullptr, tas(4, 5));
+    sieni();
+    nuoli();
+    nuolirot = 0;
+
+    gluDeleteQuadric(mallikvadri);
+    mallikvadri = nullptr;
+}

@@ -1,0 +1,104 @@
+// Building blocks of the display-list models: quadrics with detail-scaled tessellation,
+// colours and the two render states. Drawing code only.
+#ifndef ALUSPIIRTO_OSAT_H
+#define ALUSPIIRTO_OSAT_H
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+// The quadric and the detail level of the list build in progress.
+extern GLUquadric* mallikvadri;
+extern int mallitaso;
+
+// Slices and stacks as a × detail + b.
+inline int tas(int a, int b)
+{
+    return a * mallitaso + b;
+}
+
+inline void vari(float r, float g, float b, float a = 1.0f)
+{
+    glColor4f(r, g, b, a);
+}
+
+// Lighting and depth on, texturing and blending off: how every model is drawn.
+inline void malliTila()
+{
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+}
+
+// Back to the frame's sprite state.
+inline void spriteTila()
+{
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+}
+
+// Tessellation classes used throughout the models.
+inline void isoPallo(float r)
+{
+    gluSphere(mallikvadri, r, tas(15, 8), tas(10, 5));
+}
+inline void pieniPallo(float r)
+{
+    gluSphere(mallikvadri, r, tas(10, 6), tas(7, 5));
+}
+inline void pilkku(float r)
+{
+    gluSphere(mallikvadri, r, tas(4, 6), tas(3, 4));
+}
+inline void putki(float pohja, float karki, float pituus)
+{
+    gluCylinder(mallikvadri, pohja, karki, pituus, tas(5, 5), tas(2, 1));
+}
+inline void kiekko(float sisa, float ulko)
+{
+    gluDisk(mallikvadri, sisa, ulko, tas(8, 8), tas(1, 1));
+}
+
+// A unit sphere stretched to (sx, sy, sz) at (x, y, z); iso picks the large tessellation.
+void elli(float x, float y, float z, float sx, float sy, float sz, bool iso = true);
+// A cylinder from (x, y, z) running along +y (eteen) or -y (taakse), or along +x.
+void putkiEteen(float x, float y, float z, float pohja, float karki, float pituus);
+void putkiTaakse(float x, float y, float z, float pohja, float karki, float pituus);
+void putkiSivulle(float x, float y, float z, float pohja, float karki, float pituus);
+// A disk facing +z at (x, y, z).
+void kiekkoYlos(float x, float y, float z, float sisa, float ulko);
+// A disk closing the end of a cylinder laid by putkiEteen / putkiTaakse.
+void kiekkoEdessa(float x, float y, float z, float ulko);
+void kiekkoTakana(float x, float y, float z, float ulko);
+// A box from drawCube centred at (x, y, z) with half-sizes (sx, sy, sz).
+void laatikko(float x, float y, float z, float sx, float sy, float sz);
+
+// The ship model builders, ship 0 to 23, each compiling its own lists.
+void alus0();
+void alus1();
+void alus2();
+void alus3();
+void alus4();
+void alus5();
+void alus6();
+void alus7();
+void alus8();
+void alus9();
+void alus10();
+void alus11();
+void alus12();
+void alus13();
+void alus14();
+void alus15();
+void alus16();
+void alus17();
+void alus18();
+void alus19();
+void alus20();
+void alus21();
+void alus22();
+void alus23();
+
+#endif

@@ -1,0 +1,327 @@
+// GL context set-up, projection, texture loading, the generated textures, team colours and text.
+#include "glapi.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "Sets.h"
+#include "main.h"
+
+unsigned int texture[TEKSTUUREJA];
+unsigned int tiimitexture = 0;
+
+namespace {
+
+// Advances of the printable codes 32..126; every other code advances a full glyph.
+const float tulostettavat[95] = {
+    0.5f, 0.2f, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.2f, 0.45f, 0.2f, 0.5f,          // space .. /
+    0.6f, 0.5f, 0.6f, 0.6f, 0.65f, 0.65f, 0.6f, 0.65f, 0.6f, 0.6f,              // 0 .. 9
+    0.2f, 1, 1, 1, 1, 0.5f, 1,                                                  // : .. @
+    0.7f, 0.6f, 0.7f, 0.7f, 0.65f, 0.6f, 0.7f, 0.8f, 0.6f, 0.7f, 0.7f, 0.6f, 0.9f, // A .. M
+    0.85f, 0.8f, 0.6f, 0.9f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 1, 0.8f, 0.7f, 0.8f,  // N .. Z
+    1, 1, 1, 1, 1, 1,                                                           // [ .. `
+    0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.5f, 0.6f, 0.6f, 0.2f, 0.4f, 0.6f, 0.2f, 0.8f, // a .. m
+    0.5f, 0.55f, 0.55f, 0.55f, 0.5f, 0.55f, 0.55f, 0.55f, 0.6f, 0.8f, 0.6f, 0.6f, 0.6f, // n .. z
+    1, 1, 1, 1,                                                                 // { .. ~
+};
+
+struct Leveydet {
+    Leveydet()
+    {
+        for (int c = 0; c < 256; c++)
+            letterwidth[c] = (c >= 32 && c <= 126) ? tulostettavat[c - 32] : 1.0f;
+    }
+};
+
+// Image file behind each loaded slot; the _256 name, when given, is used with mode256.
+struct Kuvatiedosto {
+    int paikka;
+    const char* nimi;
+    const char* nimi256;
+};
+
+// In loading order (the font, the glow, the white square and the ring are done apart).
+const Kuvatiedosto ensimmaiset[] = {
+    {8, "textures/tottero1.png", nullptr}, {4, "textures/pati0.png", nullptr},
+    {5, "textures/pati1.png", nullptr},    {6, "textures/jalki.png", nullptr},
+    {13, "textures/alus5_2.png", nullptr}, {14, "textures/sucker.png", nullptr},
+    {16, "textures/pikku.png", nullptr},   {17, "textures/pati6.png", nullptr},
+};
+const Kuvatiedosto jalkimmaiset[] = {
+    {19, "textures/pati20.png", nullptr},   {20, "textures/Ohjus.png", nullptr},
+    {21, "textures/pati8.png", nullptr},    {22, "textures/muna.png", nullptr},
+    {23, "textures/galax.png", nullptr},    {25, "textures/aukko.png", nullptr},
+    {26, "textures/galax2.png", nullptr},   {33, "textures/pati15.png", nullptr},
+    {34, "textures/alus20.png", nullptr},   {38, "textures/epati18.png", nullptr},
+    {39, "textures/meteor2.png", nullptr},  {40, "textures/electric.png", nullptr},
+    {41, "textures/epati20.png", nullptr},  {2, "textures/pati22.png", nullptr},
+    {29, "textures/tausta2.png", "textures/tausta2_256.png"},
+    {30, "textures/tausta3.png", "textures/tausta3_256.png"},
+    {31, "textures/alkukuva.png", "textures/alkukuva_256.png"},
+};
+
+// Slots of each ship's texture, patitexture, texture2 and epatitexture; -1 leaves the field 0.
+const int alustenTekstuurit[ALUKSIA][4] = {
+    {-1, 4, -1, -1},  {-1, 5, -1, 4},   {-1, 4, -1, -1},  {-1, 4, -1, 4},   // 0-3
+    {-1, 4, 13, 14},  {-1, 17, 16, 16}, {-1, -1, -1, -1}, {-1, 20, -1, -1}, // 4-7
+    {-1, 21, -1, 22}, {-1, -1, -1, 25}, {-1, 6, -1, -1},  {-1, 33, -1, -1}, // 8-11
+    {-1, 18, -1, -1}, {-1, 18, -1, 18}, {-1, 33, -1, -1}, {8, 36, -1, -1},  // 12-15
+    {-1, 18, -1, 18}, {-1, 5, -1, 38},  {-1, -1, 40, -1}, {-1, 18, -1, -1}, // 16-19
+    {34, 19, -1, 41}, {-1, 18, -1, 18}, {-1, 2, -1, 18},  {-1, 4, -1, 2},   // 20-23
+};
+
+unsigned int tekstuurista(int paikka)
+{
+    return paikka < 0 ? 0u : texture[paikka];
+}
+
+void asetaTekstuurit(Alus& a)
+{
+    if (a.numero < 0 || a.numero >= ALUKSIA)
+        return;
+    const int* s = alustenTekstuurit[a.numero];
+    a.texture = tekstuurista(s[0]);
+    a.patitexture = tekstuurista(s[1]);
+    a.texture2 = tekstuurista(s[2]);
+    a.epatitexture = tekstuurista(s[3]);
+}
+
+// Loads a 24-bit RGB image into a new texture name of the slot. Anything else would draw
+// garbage, so a missing or odd file ends the program with its name.
+void lataaKuva(int paikka, const char* polku)
+{
+    SDL_Surface* kuva = IMG_Load(polku);
+    if (!kuva)
+        missingDataFile(polku, IMG_GetError());
+    const SDL_PixelFormat* f = kuva->format;
+    bool rgb = f->BytesPerPixel == 3 && f->Rmask == 0x0000ff && f->Gmask == 0x00ff00 && f->Bmask == 0xff0000;
+    if (!rgb || kuva->pitch != ((kuva->w * 3 + 3) & ~3)) {
+        SDL_FreeSurface(kuva);
+        missingDataFile(polku, "not a 24-bit RGB image");
+    }
+    glGenTextures(1, &texture[paikka]);
+    glBindTexture(GL_TEXTURE_2D, texture[paikka]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, kuva->w, kuva->h, 0, GL_RGB, GL_UNSIGNED_BYTE, kuva->pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    SDL_FreeSurface(kuva);
+}
+
+void lataaKuva(const Kuvatiedosto& k)
+{
+    lataaKuva(k.paikka, (sets && sets->mode256 && k.nimi256) ? k.nimi256 : k.nimi);
+}
+
+void lataaLuminanssi(unsigned int nimi, int koko, const float* texelit)
+{
+    glBindTexture(GL_TEXTURE_2D, nimi);
+    glTexImage2D(GL_TEXTURE_2D, 0, 1, koko, koko, 0, GL_LUMINANCE, GL_FLOAT, texelit);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+float hehku(int rivi, int sarake)
+{
+    float d2 = static_cast<float>((rivi - 32) * (rivi - 32) + (sarake - 32) * (sarake - 32));
+    return std::exp(-0.005f * d2) - 0.01f;
+}
+
+void generoiHehku(unsigned int* nimi)
+{
+    static float t[64 * 64];
+    for (int i = 0; i < 64; i++)
+        for (int j = 0; j < 64; j++)
+            t[i * 64 + j] = hehku(i, j);
+    glGenTextures(1, nimi);
+    lataaLuminanssi(*nimi, 64, t);
+}
+
+void generoiValkoinen(unsigned int* nimi)
+{
+    static float t[16 * 16];
+    for (float& v : t)
+        v = 1.0f;
+    glGenTextures(1, nimi);
+    lataaLuminanssi(*nimi, 16, t);
+}
+
+void asetaProjektio(int width, int height)
+{
+    if (height == 0)
+        height = 1;
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<GLdouble>(width) / static_cast<GLdouble>(height), 1.0, 1024.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+} // namespace
+
+float letterwidth[256];
+static Leveydet leveydet;
+
+void generateTeamJuttu(unsigned int* name)
+{
+    static float t[64 * 64];
+    for (int i = 0; i < 64; i++)
+        for (int j = 0; j < 64; j++) {
+            float v = 1.5f * hehku(i, j);
+            float r = std::sqrt(static_cast<float>((i - 32) * (i - 32) + (j - 32) * (j - 32)));
+            if (r < 16) {
+                float u = r * 0.0625f;
+                v = v - (1 + std::sqrt(1 - u) - u);
+                if (v < 0)
+                    v = 0;
+            }
+            t[i * 64 + j] = v;
+        }
+    lataaLuminanssi(*name, 64, t);
+}
+
+void LoadGLFont()
+{
+    // A reload in the same context gives the old name back first, so nothing leaks.
+    if (texture[28] != 0)
+        glDeleteTextures(1, &texture[28]);
+    lataaKuva(28, (sets && sets->mode256) ? "textures/teksti_256.png" : "textures/teksti.png");
+}
+
+void LoadGLTextures()
+{
+    // Names of an earlier load are dropped first: in a new context this is harmless, in the
+    // same context (a resize) it keeps the old textures from piling up.
+    for (int i = 0; i < TEKSTUUREJA; i++)
+        if (i != 28 && texture[i] != 0) {
+            glDeleteTextures(1, &texture[i]);
+            texture[i] = 0;
+        }
+    LoadGLFont();
+    for (const Kuvatiedosto& k : ensimmaiset)
+        lataaKuva(k);
+    generoiHehku(&texture[18]);
+    generoiValkoinen(&texture[15]);
+    for (const Kuvatiedosto& k : jalkimmaiset)
+        lataaKuva(k);
+    glGenTextures(1, &texture[42]);
+    tiimitexture = texture[42];
+    generateTeamJuttu(&texture[42]);
+
+    if (alus)
+        for (int k = 0; k < ALUKSIA; k++)
+            asetaTekstuurit(alus[k]);
+    // The pilots fly copies of the catalogue entries: give them the new names too, or a
+    // reload would leave them drawing with names of the old context.
+    if (player)
+        for (int i = 0; i < PELAAJIA; i++)
+            asetaTekstuurit(player[i].alus);
+}
+
+void setupOpengl(int width, int height)
+{
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_TEXTURE_2D);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_COLOR_MATERIAL);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glClearColor(0, 0, 0, 1);
+    const GLfloat ambient[] = {0.35f, 0.35f, 0.35f, 1};
+    const GLfloat valo[] = {1, 1, 1, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glEnable(GL_LIGHT0);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, valo);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, valo);
+
+    asetaProjektio(width, height);
+    LoadGLTextures();
+    setLists();
+}
+
+void ReSizeGLScene(int width, int height)
+{
+    asetaProjektio(width, height);
+    LoadGLTextures();
+    setLists();
+}
+
+void valitseVari(int tiimi)
+{
+    static const float varit[16][4] = {
+        {1, 0.25f, 0.25f, 2}, {0.25f, 0.25f, 1, 2}, {0.25f, 1, 0.25f, 2}, {0, 1, 1, 1},
+        {1, 1, 1, 1},         {1, 0, 1, 1},         {1, 1, 0, 1},         {1, 0.6f, 0.6f, 1},
+        {0.6f, 1, 0.6f, 1},   {0.6f, 0.6f, 1, 1},   {1, 0.6f, 1, 1},      {1, 1, 0.6f, 1},
+        {0.6f, 1, 1, 1},      {1, 0, 0, 1},         {0, 1, 0, 1},         {0, 0, 1, 1},
+    };
+    if (tiimi < 0 || tiimi >= 16) {
+        glColor4f(1, 0, 0, 1);
+        return;
+    }
+    glColor4fv(varit[tiimi]);
+}
+
+namespace {
+
+int tekstinPituus(const char* text)
+{
+    return text ? static_cast<int>(strnlen(text, 1000)) : 0;
+}
+
+} // namespace
+
+void gl_println(float x, float y, float z, const char* text, float koko)
+{
+    const float s = koko;
+    int n = tekstinPituus(text);
+    glBindTexture(GL_TEXTURE_2D, texture[28]);
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    if (n == 0) {
+        glPopMatrix();
+        return;
+    }
+    for (int i = 0; i < n; i++) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        float sarake = static_cast<float>(c % 16), rivi = static_cast<float>(c / 16);
+        float vasen = (sarake * 64 + 2) / 1024.0f, oikea = ((sarake + 1) * 64 - 1) / 1024.0f;
+        float yla = (rivi * 64 + 2) / 1024.0f, ala = ((rivi + 1) * 64 - 1) / 1024.0f;
+        glBegin(GL_QUADS);
+        glNormal3f(0, 0, 1);
+        glTexCoord2f(vasen, ala);
+        glVertex3f(-s, -s, 0);
+        glTexCoord2f(oikea, ala);
+        glVertex3f(s, -s, 0);
+        glTexCoord2f(oikea, yla);
+        glVertex3f(s, s, 0);
+        glTexCoord2f(vasen, yla);
+        glVertex3f(-s, s, 0);
+        glEnd();
+        glTranslatef(2 * s * letterwidth[c], 0, 0);
+    }
+    glPopMatrix();
+}
+
+void gl_println(float x, float y, float z, const char* text)
+{
+    gl_println(x, y, z, text, 1.0f);
+}
+
+double gl_pituus(const char* text)
+{
+    int n = tekstinPituus(text);
+    double summa = 0;
+    for (int i = 0; i < n; i++)
+        summa += letterwidth[static_cast<unsigned char>(text[i])];
+    return summa;
+}
