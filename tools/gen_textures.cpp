@@ -2,6 +2,7 @@
 // Usage: gen_textures <run dir> [name ...]   (no names: all of them)
 // Sprites that the game draws additively are bright shapes on pure black; the borders of
 // every sprite are exactly black so no square edge ever shows.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -314,23 +315,33 @@ Image alus20() {  // hull plating: bevelled panels with rivets and wear
 
 Image meteor2() {  // the asteroid surface: rock, grit and craters, wrapping sideways
     const int n = 512;
-    Image img(n, n);
     Rng rng(4242);
-    struct Crater { double x, y, r; } craters[60];
-    for (auto& c : craters) c = Crater{rng.range(0, n), rng.range(0, n), rng.range(6, 40)};
+    struct Crater { double x, y, r; } craters[70];
+    for (auto& c : craters) c = Crater{rng.range(0, n), rng.range(0, n), 4 + 36 * std::pow(rng.uni(), 2)};
+    // A height field first, then light from the upper left over its slopes.
+    std::vector<double> h(size_t(n) * n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            double base = fbm(x / 64.0, y / 64.0, 8, 6, 303);
-            double grit = valueNoise(x / 2.0, y / 2.0, 256, 304);
-            double h = base * 0.85 + grit * 0.15;
+            double v = fbm(x / 64.0, y / 64.0, 8, 6, 303) * 0.8 + valueNoise(x / 4.0, y / 4.0, 128, 304) * 0.08;
             for (const auto& c : craters) {
                 double dx = std::fabs(x - c.x); dx = std::fmin(dx, n - dx);  // wrap
                 double dy = std::fabs(y - c.y); dy = std::fmin(dy, n - dy);
                 double d = std::sqrt(dx * dx + dy * dy) / c.r;
-                if (d < 1.3) h += d < 1 ? -0.25 * (1 - d * d) : 0.15 * (1 - (d - 1) / 0.3) * (d < 1.3);
+                double depth = c.r / 120.0;
+                if (d < 1) v -= depth * (1 - d * d);                           // bowl
+                else if (d < 1.5) v += depth * 0.5 * (1 - (d - 1) / 0.5);      // raised rim
             }
-            double b = 0.25 + 0.6 * h;
-            img.set(x, y, float(b * 0.85), float(b * 0.72), float(b * 0.58));
+            h[size_t(y) * n + x] = v;
+        }
+    Image img(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            double gx = h[size_t(y) * n + (x + 1) % n] - h[size_t(y) * n + (x + n - 1) % n];
+            double gy = h[size_t((y + 1) % n) * n + x] - h[size_t((y + n - 1) % n) * n + x];
+            double shade = 0.62 - (gx + gy) * 9.0;
+            double albedo = 0.75 + 0.35 * fbm(x / 20.0 + 7, y / 20.0, 0, 3, 305);
+            double b = clamp01(shade) * albedo;
+            img.set(x, y, float(b * 0.9), float(b * 0.8), float(b * 0.68));
         }
     return img;
 }
@@ -466,7 +477,7 @@ Image galaxy(int n, uint32_t seed, double tilt, double rot, int arms, Rgb coreC,
                 double ph = a * arms - std::log(r + 0.02) * 5.0;
                 spiral = std::pow(0.5 + 0.5 * std::cos(ph), 3) * gauss(r * r, 0.25) * smooth(0.02, 0.15, r);
             } else {
-                spiral = gauss(r * r, 0.15) * 0.6;
+                spiral = gauss(r * r, 0.3) * 0.8 + gauss(r * r, 0.05) * 0.5;  // a broad elliptical glow
             }
             double dust = fbm(ru * 6 + 3, rv * 6, 0, 4, seed);
             spiral *= 0.4 + 0.9 * dust;
@@ -493,7 +504,27 @@ Image galaxy(int n, uint32_t seed, double tilt, double rot, int arms, Rgb coreC,
 }
 
 Image galax() { return galaxy(512, 901, 0.55, 0.5, 2, Rgb{1.0, 0.9, 0.7}, Rgb{0.45, 0.6, 1.0}); }
-Image galax2() { return galaxy(256, 902, 0.3, -0.35, 0, Rgb{1.0, 0.8, 0.6}, Rgb{0.9, 0.6, 0.45}); }
+Image galax2() { return galaxy(256, 902, 0.42, -0.35, 0, Rgb{1.0, 0.8, 0.6}, Rgb{0.9, 0.6, 0.45}); }
+
+// Separable running-mean blur of a one-channel w x h map, radius r.
+void boxBlur(std::vector<float>& m, int w, int h, int r) {
+    std::vector<float> tmp(m.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        bool rows = pass == 0;
+        int len = rows ? w : h, lines = rows ? h : w;
+        for (int l = 0; l < lines; ++l) {
+            auto at = [&](int i) -> float& { return rows ? m[size_t(l) * w + i] : m[size_t(i) * w + l]; };
+            double acc = 0;
+            for (int i = -r; i <= r; ++i) acc += at(std::min(std::max(i, 0), len - 1));
+            for (int i = 0; i < len; ++i) {
+                size_t k = rows ? size_t(l) * w + i : size_t(i) * w + l;
+                tmp[k] = float(acc / (2 * r + 1));
+                acc += at(std::min(i + r + 1, len - 1)) - at(std::max(i - r, 0));
+            }
+        }
+        m.swap(tmp);
+    }
+}
 
 // The title picture: a ringed planet rising under a bright star, "Zarnu" lettered across.
 Image alkukuva() {
@@ -534,38 +565,28 @@ Image alkukuva() {
             img.add(x, y, float(g), float(g * 0.92), float(g * 0.8));
         }
     // the title: warm metal letters with a dark outline and a soft glow
-    GlyphFace* face = openFace(ZARNU_FONT_DIR "DejaVuSans-Bold.ttf", 300);
+    GlyphFace* face = openFace(ZARNU_FONT_DIR "DejaVuSans-Bold.ttf", 270);
     if (face) {
         const std::string title = "Zarnu";
         double w = textWidth(face, title);
-        double bx = (n - w) / 2, by = 560;
+        double bx = (n - w) / 2, by = 540;
         std::vector<float> m = textMask(n, n, face, title, bx, by);
-        std::vector<float> grow(m.size(), 0.f), glow(m.size(), 0.f);
-        const int R = 8;
+        std::vector<float> grow(m.size(), 0.f);
+        const int R = 7;
         for (int y = 0; y < n; ++y)  // outline: the mask widened by R pixels
             for (int x = 0; x < n; ++x) {
                 float best = 0;
-                for (int j = -R; j <= R && best < 1; j += 2)
-                    for (int i = -R; i <= R; i += 2) {
-                        if (i * i + j * j > R * R) continue;
+                for (int j = -R; j <= R && best < 1; ++j)
+                    for (int i = -R; i <= R; ++i) {
                         int sx = x + i, sy = y + j;
-                        if (sx < 0 || sy < 0 || sx >= n || sy >= n) continue;
+                        if (i * i + j * j > R * R || sx < 0 || sy < 0 || sx >= n || sy >= n) continue;
                         best = std::fmax(best, m[size_t(sy) * n + sx]);
                     }
                 grow[size_t(y) * n + x] = best;
             }
-        for (int y = 0; y < n; ++y)  // glow: a cheap blur of the outline
-            for (int x = 0; x < n; ++x) {
-                double s = 0; int c = 0;
-                for (int j = -24; j <= 24; j += 6)
-                    for (int i = -24; i <= 24; i += 6) {
-                        int sx = x + i, sy = y + j;
-                        if (sx < 0 || sy < 0 || sx >= n || sy >= n) continue;
-                        s += grow[size_t(sy) * n + sx]; ++c;
-                    }
-                glow[size_t(y) * n + x] = float(s / c);
-            }
-        int top = int(by - 230), bottom = int(by + 10);
+        std::vector<float> glow = grow;
+        for (int k = 0; k < 3; ++k) boxBlur(glow, n, n, 10);  // three box passes: a soft bell
+        int top = int(by - 200), bottom = int(by + 10);
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
                 size_t i = size_t(y) * n + x;
