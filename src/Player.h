@@ -60,6 +60,14 @@ public:
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
+
+    // Life cycle: a ship type with fresh arrays and sounds, a new place, the assembly effect.
+    void asetaAlus(Alus alus2);
+    void uudestaan(Alus alus2);
+    void laitaAlkuSirpaleet();
+    void laskeAlkuSirpaleet();
+    // Fresh own copies of a ship type's four sounds; the old copies are released.
+    void annaAanet(const Alus& alus2);
 };
 
 #endif

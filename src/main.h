@@ -86,4 +86,10 @@ void waitFrame();
 // A data file the game cannot do without is missing or unreadable: name it and stop.
 void missingDataFile(const char* path, const char* why);
 
+// The ship catalogue and start-up world (tables and steps in Alustuksia.h).
+void alota();
+void setSoundVolumes();
+// The end callback of every background track: the next tune (start tune during the intro).
+void test(Sound* sound);
+
 #endif

@@ -1,0 +1,311 @@
+// Sounds and music on SDL_mixer: loading by extension, playing, volumes and end reports.
+#include "audio.h"
+
+#include <SDL/SDL.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+soundlist* allsounds = nullptr;
+char working = 0;
+
+namespace {
+
+const int MIXAUSKANAVIA = 64;
+
+// Who started each mixing channel last. A channel is reused as soon as its
+// sample ends, so a sound may only stop or re-volume a channel it still owns;
+// otherwise a late stop() would cut somebody else's effect.
+Sound* kanavanOmistaja[MIXAUSKANAVIA];
+
+// The sound in SDL_mixer's one music slot. Written by the main thread under
+// the audio lock, read and cleared by the mixer thread's end hook.
+Sound* volatile musiikinOmistaja = nullptr;
+
+// The mixer thread calls this when the music ends by itself; it only marks the
+// sound, the stop callback runs later from updateAudio() on the main thread.
+void musiikkiLoppui()
+{
+    Sound* s = musiikinOmistaja;
+    musiikinOmistaja = nullptr;
+    if (s)
+        s->setFinished();
+}
+
+// Our volumes are 0..1 (256 steps); SDL_mixer's are 0..128.
+int mikserinVoimakkuus(float volume)
+{
+    int v = static_cast<int>(volume * 256) / 2;
+    if (v < 0)
+        return 0;
+    return v > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : v;
+}
+
+int lajiPaatteesta(const char* filename)
+{
+    int laji = 0;
+    for (const char* p : {"mp3", "mp2", "ogg"})
+        if (endsWith(filename, p))
+            laji = 2;
+    for (const char* p : {"wav", "raw"})
+        if (endsWith(filename, p))
+            laji = 3;
+    for (const char* p : {"s3m", "xm", "it", "mid", "rmi", "sgr", "mod"})
+        if (endsWith(filename, p))
+            laji = 1;
+    return laji;
+}
+
+Mix_Music* musiikki(Sound* s)
+{
+    return s->type == 1 ? s->module : s->type == 2 ? s->stream : nullptr;
+}
+
+// Empties the music slot without reporting an end: a track that is stopped or
+// replaced has not finished, so its stop callback must not start another one.
+void tyhjennaMusiikki()
+{
+    SDL_LockAudio();
+    musiikinOmistaja = nullptr;
+    Mix_HaltMusic();
+    SDL_UnlockAudio();
+}
+
+void lisaaListaan(Sound* s)
+{
+    allsounds = new soundlist{s, allsounds};
+}
+
+} // namespace
+
+Sound::Sound(const char* filename)
+{
+    load(filename, 0, false);
+}
+
+Sound::Sound(const char* filename, int type_)
+{
+    load(filename, type_, false);
+}
+
+Sound::Sound(const char* filename, bool loops_)
+{
+    load(filename, 0, loops_);
+}
+
+Sound::Sound(const char* filename, int type_, bool loops_)
+{
+    load(filename, type_, loops_);
+}
+
+Sound::Sound(Sound* source)
+{
+    type = source->type;
+    module = source->module;
+    stream = source->stream;
+    sample = source->sample;
+    channel = -1;
+    loops = source->loops;
+    finished = false;
+    running = false;
+    volume = source->volume;
+    stopcallback = source->stopcallback;
+    lisaaListaan(this);
+}
+
+Sound::~Sound()
+{
+    if (working) {
+        if (musiikinOmistaja == this)
+            tyhjennaMusiikki();
+        if (type == 3 && channel >= 0 && channel < MIXAUSKANAVIA && kanavanOmistaja[channel] == this) {
+            // Nobody could stop a loop whose sound is gone; a one-shot may ring out.
+            if (loops)
+                Mix_HaltChannel(channel);
+            kanavanOmistaja[channel] = nullptr;
+        }
+    }
+    for (soundlist** l = &allsounds; *l; l = &(*l)->next)
+        if ((*l)->sound == this) {
+            soundlist* pois = *l;
+            *l = pois->next;
+            delete pois;
+            break;
+        }
+}
+
+void Sound::load(const char* filename, int type_, bool loops_)
+{
+    module = nullptr;
+    stream = nullptr;
+    sample = nullptr;
+    channel = -1;
+    finished = false;
+    running = false;
+    loops = false;
+    type = 0;
+    if (type_ == 0)
+        type_ = lajiPaatteesta(filename);
+    if (working) {
+        type = type_;
+        if (type == 1) {
+            module = Mix_LoadMUS(filename);
+        } else if (type == 3) {
+            sample = Mix_LoadWAV(filename);
+            loops = loops_;
+        } else if (type == 2) {
+            stream = Mix_LoadMUS(filename);
+            loops = loops_;
+        }
+        // Without its file a sound stays silent; say which file so the data can be fixed.
+        if (type != 0 && !module && !stream && !sample)
+            std::fprintf(stderr, "Sound file not loaded: %s (%s)\n", filename, Mix_GetError());
+    }
+    stopcallback = nullptr;
+    volume = 1;
+    lisaaListaan(this);
+}
+
+void Sound::play()
+{
+    running = true;
+    finished = false;
+    if (!working)
+        return;
+    if (type == 1 || type == 2) {
+        Mix_Music* m = musiikki(this);
+        if (!m)
+            return;
+        // One music slot: the new track takes it over from whatever played there.
+        SDL_LockAudio();
+        musiikinOmistaja = nullptr;
+        Mix_HaltMusic();
+        musiikinOmistaja = this;
+        if (Mix_PlayMusic(m, loops ? -1 : 0) != 0)
+            musiikinOmistaja = nullptr;
+        SDL_UnlockAudio();
+        Mix_VolumeMusic(mikserinVoimakkuus(volume));
+    } else if (type == 3) {
+        channel = sample ? Mix_PlayChannel(-1, sample, loops ? -1 : 0) : -1;
+        if (channel >= 0 && channel < MIXAUSKANAVIA) {
+            kanavanOmistaja[channel] = this;
+            Mix_Volume(channel, mikserinVoimakkuus(volume));
+        }
+        // A one-shot effect never reports its end.
+        if (!loops)
+            running = false;
+    }
+}
+
+void Sound::stop()
+{
+    if (!working)
+        return;
+    if (type == 1 || type == 2) {
+        if (musiikinOmistaja == this)
+            tyhjennaMusiikki();
+    } else if (type == 3) {
+        if (channel >= 0 && channel < MIXAUSKANAVIA && kanavanOmistaja[channel] == this)
+            Mix_HaltChannel(channel);
+    }
+}
+
+void Sound::setVolume(float volume_)
+{
+    volume = volume_;
+    if (!working)
+        return;
+    if (type == 1 || type == 2) {
+        if (musiikinOmistaja == this)
+            Mix_VolumeMusic(mikserinVoimakkuus(volume));
+    } else if (type == 3) {
+        if (channel >= 0 && channel < MIXAUSKANAVIA && kanavanOmistaja[channel] == this)
+            Mix_Volume(channel, mikserinVoimakkuus(volume));
+    }
+}
+
+void Sound::setStopCallback(STOPCALLBACK callback)
+{
+    // The mixer's end hook covers every music; nothing to register per sound.
+    stopcallback = callback;
+}
+
+void Sound::setFinished()
+{
+    finished = true;
+}
+
+bool Sound::isFinished()
+{
+    if (!working)
+        return false;
+    return (type == 1 || type == 2) && finished;
+}
+
+void Sound::update()
+{
+    if (!running || !isFinished())
+        return;
+    running = false;
+    if (stopcallback)
+        stopcallback(this);
+}
+
+void initAudio()
+{
+    working = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // No Mix_Init/Mix_Quit: the decoders are linked in, and this SDL_mixer's
+        // Mix_Quit frees twice when the mixer is opened again later.
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+            working = 1;
+            Mix_AllocateChannels(MIXAUSKANAVIA);
+            std::memset(kanavanOmistaja, 0, sizeof(kanavanOmistaja));
+            musiikinOmistaja = nullptr;
+            Mix_HookMusicFinished(musiikkiLoppui);
+        } else {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (!working)
+        std::printf("Audio system not initialized\r\n");
+}
+
+void uninitAudio()
+{
+    if (!working)
+        return;
+    tyhjennaMusiikki();
+    Mix_HookMusicFinished(nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    working = 0;
+}
+
+void updateAudio()
+{
+    for (soundlist* l = allsounds; l; l = l->next)
+        l->sound->update();
+}
+
+bool endsWith(const char* str1, const char* str2)
+{
+    if (!str1 || !str2)
+        return false;
+    size_t n1 = std::strlen(str1), n2 = std::strlen(str2);
+    if (n2 > n1)
+        return false;
+    const char* a = str1 + (n1 - n2);
+    for (size_t i = 0; i < n2; i++)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(str2[i])))
+            return false;
+    return true;
+}
+
+Sound* playingMusic()
+{
+    return musiikinOmistaja;
+}
