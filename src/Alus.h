@@ -52,6 +52,9 @@ public:
     char nimi[15];
 
     Alus();
+
+    // Draws this ship type at (x, y, z), heading kulma, turret asekulma, with pilot numero2's state.
+    void piirra(float x, float y, float z, float kulma, float asekulma, int numero2);
 };
 
 #endif

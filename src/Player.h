@@ -61,6 +61,11 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
+    // Drawing (Player_piirra.cpp): the ship where the pilot flies, or at a given place.
+    void piirra();
+    void piirra(int x, int y, int z, int kulma, int asekulma);
+    void piirraAlkuSirpaleet();
+
     // Life cycle: a ship type with fresh arrays and sounds, a new place, the assembly effect.
     void asetaAlus(Alus alus2);
     void uudestaan(Alus alus2);

@@ -1,0 +1,413 @@
+// Drawing one ship: its team marker, the model at its size and heading, and the parts
+// that follow the pilot's state (rotor, flames, shield colours, charge glow, tail, spike).
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "Alus.h"
+#include "Sets.h"
+#include "aluspiirto_osat.h"
+#include "glapi.h"
+#include "main.h"
+
+bool debugmode = false;
+bool varjomode = false;
+
+namespace {
+
+// What one ship's drawing needs besides the ship record.
+struct Piirros {
+    const Alus& alus;
+    const Player& p;
+    bool kaasu;          // thrust shown
+    float kulma, asekulma;
+    GLUquadric* q;
+    int d;               // detail
+};
+
+void lista(int i)
+{
+    glCallList(list_int[i]);
+}
+
+void skaala(float s)
+{
+    glScalef(s, s, s);
+}
+
+float sade(const Piirros& t)
+{
+    return static_cast<float>(t.alus.sade);
+}
+
+void piirra0(const Piirros& t)
+{
+    skaala(sade(t) / 1.7f);
+    malliTila();
+    // The shield swaps red and blue in every colour of the model.
+    const bool s = t.p.suojapaalla;
+    s ? vari(0.5f, 0.8f, 0.9f) : vari(0.9f, 0.8f, 0.5f);
+    lista(13);
+    s ? vari(0.8f, 0.5f, 0.2f, 0.5f) : vari(0.2f, 0.5f, 0.8f, 0.5f);
+    lista(14);
+    glPushMatrix();
+    s ? vari(0.4f, 0.6f, 0.75f) : vari(0.75f, 0.6f, 0.4f);
+    glTranslatef(0, -0.9f, 0.2f);
+    glScalef(1.5f, 0.35f, 0.02f);
+    lista(0);
+    glTranslatef(0, 0, -20);
+    lista(0);
+    glPopMatrix();
+    glPushMatrix();
+    glTranslatef(1.3f, -0.9f, 0);
+    glScalef(0.7f, 1, 1);
+    s ? vari(0.5f, 0.55f, 0.65f) : vari(0.65f, 0.55f, 0.5f);
+    lista(15);
+    glPopMatrix();
+    spriteTila();
+}
+
+void piirra1(const Piirros& t)
+{
+    skaala(0.7f * sade(t));
+    lista(4);
+}
+
+void piirra2(const Piirros& t)
+{
+    glScalef(0.6f * sade(t), 0.6f * sade(t), 0.7f * sade(t));
+    lista(2);
+}
+
+void piirra3(const Piirros& t)
+{
+    skaala(sade(t) / 1.7f);
+    lista(11);
+}
+
+void piirra4(const Piirros& t)
+{
+    glScalef(0.6f * sade(t), 0.6f * sade(t), 0.7f * sade(t));
+    lista(3);
+    for (int k = 0; k < 3; k++) {
+        glPushMatrix();
+        glRotatef(120.0f * k + t.p.propelli, 0, 0, 1);
+        glRotatef(5, 0, 1, 0);
+        glScalef(0.02f, 0.3f, 0.2f);
+        glTranslatef(0, 1, 3.5f);
+        lista(0);
+        glPopMatrix();
+    }
+    if (t.kaasu) {
+        vari(0.9f, 0.1f, 0.1f);
+        for (int s = -1; s <= 1; s += 2) {
+            glPushMatrix();
+            glTranslatef(static_cast<float>(s), 0, 0.8f);
+            gluDisk(t.q, 0, 0.3, 8 * t.d + 5, 2 * t.d + 2);
+            glPopMatrix();
+        }
+    }
+    lista(5);
+}
+
+void piirra5(const Piirros& t)
+{
+    skaala(sade(t) / 1.4f);
+    lista(12);
+}
+
+void piirra6(const Piirros& t)
+{
+    skaala(0.7f * sade(t));
+    lista(6);
+    glRotatef(t.kulma - t.asekulma, 0, 1, 0);
+    lista(7);
+}
+
+void piirra7(const Piirros& t)
+{
+    skaala(0.5f * sade(t) / 1.1f);
+    lista(8);
+    glPushMatrix();
+    glTranslatef(0, -1.5f, 0);
+    glRotatef(t.kaasu ? 90.0f : -90.0f, 1, 0, 0);
+    t.kaasu ? vari(1, 0.5f, 0.1f) : vari(0.5f, 0.5f, 0.5f);
+    gluDisk(t.q, 0, 0.35, 8 * t.d + 8, 2 * t.d);
+    glPopMatrix();
+    spriteTila();
+}
+
+void piirra8(const Piirros& t)
+{
+    skaala(0.5f * sade(t) / 1.1f);
+    lista(9);
+    if (t.kaasu) {
+        vari(0.8f, 0.1f, 0.1f);
+        gluDisk(t.q, 0, 0.5, 7 * t.d + 8, 2 * t.d + 2);
+    }
+    spriteTila();
+}
+
+void piirra9(const Piirros& t)
+{
+    skaala(0.7f * sade(t) / 1.1f);
+    lista(10);
+}
+
+void piirra10(const Piirros& t)
+{
+    skaala(0.7f * sade(t) / 1.1f);
+    lista(16);
+}
+
+void piirra11(const Piirros& t)
+{
+    skaala(0.8f * sade(t));
+    glTranslatef(0, -0.2f, 0);
+    if (t.p.suojapaalla)
+        glScalef(0.7f, 1.3f, 0.8f);
+    lista(17);
+}
+
+void piirra12(const Piirros& t)
+{
+    skaala(0.65f * sade(t) / 1.1f);
+    glDisable(GL_TEXTURE_2D);
+    lista(18);
+    t.kaasu ? vari(0.9f, 0.1f, 0.1f) : vari(0.5f, 0.1f, 0.1f);
+    gluDisk(t.q, 0, 0.2, 6 * t.d + 8, 2 * t.d + 1);
+    lista(25);
+}
+
+void piirra13(const Piirros& t)
+{
+    skaala(0.65f * sade(t) / 1.1f);
+    malliTila();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The body glows with the colour of the shot being charged.
+    float f = 0.2f;
+    if (t.p.pati && t.p.pati[0].aika >= t.alus.patiaika - 3)
+        f = t.p.pati[0].r * 0.7f + 0.2f;
+    glPushMatrix();
+    glScalef(0.7f, 0.5f, 1);
+    vari(1, 0, 0, 1);
+    gluSphere(t.q, 0.35, 8, 5);
+    glPopMatrix();
+    glPushMatrix();
+    glScalef(0.7f, 1, 0.5f);
+    vari(f, 1 - f, 0.2f, 0.7f);
+    gluSphere(t.q, 1, 8 * t.d + 12, 6 * t.d + 8);
+    glPopMatrix();
+    lista(26);
+    if (t.kaasu) {
+        glPushMatrix();
+        glTranslatef(0, -1.8f, 0);
+        glScalef(1, 1, 0.5f);
+        glRotatef(90, 1, 0, 0);
+        vari(0.7f, 0.2f, 0.2f, 0.7f);
+        gluDisk(t.q, 0, 0.7, 10 * t.d + 10, 2 * t.d + 1);
+        glPopMatrix();
+    }
+    spriteTila();
+}
+
+void piirra14(const Piirros& t)
+{
+    skaala(0.7f * sade(t));
+    lista(27);
+    t.kaasu ? vari(0.7f, 0.2f, 0.2f) : vari(0.6f, 0.5f, 0.5f);
+    lista(28);
+}
+
+void piirra15(const Piirros& t)
+{
+    skaala(0.65f * sade(t) / 1.1f);
+    if (t.p.suojapaalla) {
+        glBindTexture(GL_TEXTURE_2D, t.alus.texture);
+        lista(31);
+        return;
+    }
+    lista(29);
+    glScalef(1, t.kaasu ? 1.0f : 0.5f, 1);
+    lista(30);
+}
+
+void piirra16(const Piirros& t)
+{
+    skaala(0.7f * sade(t) / 1.1f);
+    lista(32);
+    glRotatef(35 * std::sin(t.p.propelli / 50), 1, 0, 0);
+    lista(33);
+    spriteTila();
+}
+
+void piirra17(const Piirros& t)
+{
+    skaala(0.7f * sade(t));
+    lista(34);
+}
+
+void piirra18(const Piirros& t)
+{
+    skaala(0.7f * sade(t));
+    const float rx = t.p.propelli / 5, ry = t.p.propelli * 0.25f, rz = t.p.propelli / 3;
+    glRotatef(rx, 1, 0, 0);
+    glRotatef(ry, 0, 1, 0);
+    glRotatef(rz, 0, 0, 1);
+    glBindTexture(GL_TEXTURE_2D, t.alus.texture2);
+    lista(35);
+    static const float kipinat[4][4] = {
+        {0, -1.3f, 0, 1}, {0, 1.3f, 0, 1}, {0.45f, 0, 0, 0.642857f}, {-0.45f, 0, 0, 0.642857f}};
+    for (const auto& k : kipinat) {
+        glPushMatrix();
+        glTranslatef(k[0], k[1], k[2]);
+        skaala(k[3]);
+        glRotatef(-rz, 0, 0, 1);
+        glRotatef(-ry, 0, 1, 0);
+        glRotatef(-rx, 1, 0, 0);
+        glColor4f(2, 2, 2, 1.5f);
+        glEnable(GL_TEXTURE_2D);
+        glBlendFunc(GL_SRC_COLOR, GL_ONE);
+        lista(36);
+        glPopMatrix();
+    }
+}
+
+void piirra19(const Piirros& t)
+{
+    skaala(0.7f * sade(t));
+    lista(37);
+    static const float suuttimet[3] = {0, 40, -40};
+    for (float a : suuttimet) {
+        glPushMatrix();
+        glRotatef(a, 0, 0, 1);
+        glTranslatef(0, -0.8f, 0);
+        glRotatef(90, 1, 0, 0);
+        vari(0.3f, 0.1f, 0.8f);
+        gluCylinder(t.q, 0.2, 0.3, 0.6, 8 * t.d + 15, 2 * t.d + 4);
+        if (t.kaasu) {
+            glTranslatef(0, 0, 0.6f);
+            vari(0.8f, 0.1f, 0.1f);
+            gluDisk(t.q, 0, 0.3, 8 * t.d + 15, t.d + 2);
+        }
+        glPopMatrix();
+    }
+    // The lunge spike grows through the first half of the special's cycle and shrinks back.
+    const float viive = t.p.easeviive, nopeus = static_cast<float>(t.alus.easenopeus);
+    const float q = viive < nopeus / 2 ? viive / 20 : (nopeus - viive) / 20;
+    glPushMatrix();
+    glTranslatef(0, q / 5 + 0.9f, 0);
+    glScalef(0.3f, q + 0.1f, 0.1f);
+    vari(0.8f, 0.2f, 0.2f);
+    gluSphere(t.q, 1, 8 * t.d + 12, 4);
+    glPopMatrix();
+    spriteTila();
+}
+
+void piirra20(const Piirros& t)
+{
+    skaala(0.5f * sade(t));
+    glBindTexture(GL_TEXTURE_2D, t.alus.texture);
+    lista(38);
+}
+
+void piirra21(const Piirros& t)
+{
+    skaala(0.7f * sade(t) / 1.1f);
+    lista(varjomode ? 40 : 39);
+}
+
+void piirra22(const Piirros& t)
+{
+    skaala(0.5f * sade(t));
+    lista(41);
+    // Each tail segment hangs from the one before, bent by the joint angles of the path.
+    for (int i = 1; i <= 5; i++) {
+        glRotatef(t.p.kulmahanta[2 * i] - t.p.kulmahanta[2 * i - 2], 0, 0, 1);
+        glTranslatef(0, -0.5f, 0);
+        vari(0.3f, 0.8f, 0.3f, 1 - 0.1f * i);
+        gluSphere(t.q, 0.5 - 0.02 * i, 8 * t.d + 10, 8 * t.d + 6);
+    }
+    spriteTila();
+}
+
+void piirra23(const Piirros& t)
+{
+    skaala(0.5f * sade(t));
+    glTranslatef(0.6f, -1.5f, -0.35f);
+    glRotatef(-90, 1, 0, 0);
+    if (t.kaasu)
+        glRotatef(-180, 1, 0, 0);
+    lista(42);
+}
+
+void (*const mallit[ALUKSIA])(const Piirros&) = {
+    piirra0,  piirra1,  piirra2,  piirra3,  piirra4,  piirra5,  piirra6,  piirra7,
+    piirra8,  piirra9,  piirra10, piirra11, piirra12, piirra13, piirra14, piirra15,
+    piirra16, piirra17, piirra18, piirra19, piirra20, piirra21, piirra22, piirra23,
+};
+
+void tiimirengas(float s)
+{
+    glBindTexture(GL_TEXTURE_2D, tiimitexture);
+    glBegin(GL_QUADS);
+    glNormal3f(0, 0, 1);
+    glTexCoord2f(0, 1);
+    glVertex3f(-s, -s, -0.2f);
+    glTexCoord2f(1, 1);
+    glVertex3f(s, -s, -0.2f);
+    glTexCoord2f(1, 0);
+    glVertex3f(s, s, -0.2f);
+    glTexCoord2f(0, 0);
+    glVertex3f(-s, s, -0.2f);
+    glEnd();
+}
+
+void nimikyltti(float kulma, float s, const char* nimi)
+{
+    glPushMatrix();
+    glRotatef(kulma, 0, 0, 1);
+    const float k = static_cast<float>(camposz * 0.0035 + 0.5);
+    const float x = static_cast<float>(-0.4 * gl_pituus(nimi));
+    gl_println(x, -s / 2, 0, nimi, k);
+    glRotatef(-180, 0, 0, 1);
+    gl_println(x, -s / 2, 0, nimi, k);
+    glPopMatrix();
+}
+
+} // namespace
+
+void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int numero2)
+{
+    const Player& p = player[numero2];
+    const bool kaasu = joinpeli ? p.kaasu : p.pylos;
+
+    glDisable(GL_CULL_FACE);
+    glPushMatrix();
+    glTranslatef(x, y, z);
+    GLUquadric* q = gluNewQuadric();
+    gluQuadricNormals(q, GLU_SMOOTH);
+
+    if (!debugmode) {
+        const float s = static_cast<float>(3 * sade);
+        spriteTila();
+        valitseVari(p.tiimi);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR);
+        if (!hostpeli && !joinpeli)
+            tiimirengas(s);
+        else
+            nimikyltti(kulma, s, netnick[numero2]);
+    }
+
+    glRotatef(kulma - 90, 0, 0, 1);
+    if (numero >= 0 && numero < ALUKSIA) {
+        const Piirros t{*this, p, kaasu, kulma, asekulma, q, sets ? sets->detail : 0};
+        mallit[numero](t);
+    }
+
+    gluDeleteQuadric(q);
+    glPopMatrix();
+    glEnable(GL_CULL_FACE);
+}

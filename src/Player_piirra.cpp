@@ -1,0 +1,53 @@
+// Drawing a pilot: its ship where it flies or at a given place, and its assembly glow.
+#include <GL/gl.h>
+
+#include "Player.h"
+#include "glapi.h"
+#include "main.h"
+
+void Player::piirra()
+{
+    alus.piirra(x, y, -35, kulma, asekulma, numero);
+}
+
+void Player::piirra(int x2, int y2, int z2, int kulma2, int asekulma2)
+{
+    alus.piirra(static_cast<float>(x2), static_cast<float>(y2), static_cast<float>(z2),
+                static_cast<float>(kulma2), static_cast<float>(asekulma2), numero);
+}
+
+// The fragments glow additively and fade in as they close in on the ship.
+void Player::piirraAlkuSirpaleet()
+{
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    if (alkusirpale) {
+        for (int i = 0; i < alkusirpaleita; i++) {
+            const Sirpale& s = alkusirpale[i];
+            if (s.aika <= 0)
+                continue;
+            const double t = 1 - s.aika / s.maxaika;
+            const float k = static_cast<float>(s.koko);
+            glPushMatrix();
+            glTranslatef(x, y, -35);
+            glTranslatef(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.z));
+            glBindTexture(GL_TEXTURE_2D, texture[18]);
+            glColor4f(static_cast<float>(s.red), static_cast<float>(s.green), static_cast<float>(s.blue),
+                      static_cast<float>(1 - t * t));
+            glBegin(GL_QUADS);
+            glNormal3f(0, 0, 1);
+            glTexCoord2f(0, 1);
+            glVertex3f(-k, -k, 1);
+            glTexCoord2f(1, 1);
+            glVertex3f(k, -k, 1);
+            glTexCoord2f(1, 0);
+            glVertex3f(k, k, 1);
+            glTexCoord2f(0, 0);
+            glVertex3f(-k, k, 1);
+            glEnd();
+            glPopMatrix();
+        }
+    }
+    glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
+}
