@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "Sets.h"
+#include "audio.h"
+#include "audio_musiikki.h"
 #include "main.h"
 
 namespace {
@@ -101,6 +103,7 @@ void emptyWindowLoop()
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         SDL_GL_SwapBuffers();
+        updateAudio();
     }
 }
 
@@ -155,13 +158,34 @@ int main(int argc, char** argv)
     sirpale = new Sirpale[sirpaleita]();
     star = new Star[TAHTIA]();
 
+    if (!dserver) {
+        lueSoittolista();
+        initAudio();
+    }
+    alota();
+
+    alotettu = false;
+    if (musiikkipaalla && !dserver)
+        aloitaAlkumusiikki();
+    // The intro plays here once it exists; until then the start tune is stopped
+    // as soon as it has started and the first playlist track follows at once.
+    if (musiikkipaalla && !dserver)
+        lopetaAlkumusiikki();
+
     alotettu = true;
     framecounter = 0;
     camposx = 0;
     camposy = 0;
     camposz = 20.0;
 
+    if (musiikkipaalla && !dserver)
+        aloitaSoittolista();
+
     for (int i = 0; i < PELAAJIA; i++) {
+        double r = random(1000.0);
+        player[i].asetaAlus(alus[1]);
+        int laji = static_cast<int>(r / 1000 * ALUKSIA);
+        player[i].uudestaan(alus[laji < ALUKSIA ? laji : ALUKSIA - 1]);
         std::snprintf(netnick[i], sizeof(netnick[i]), "player %i", i + 1);
         for (int j = 0; j < PELAAJIA; j++)
             std::snprintf(tcpnick[i][j], sizeof(tcpnick[i][j]), "player %i", j + 1);

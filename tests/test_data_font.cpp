@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../tools/letterwidth.h"
+#include "glapi.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(DataFont, EveryPrintableGlyphHasInkInsideItsSampledCellAndAdvance)
         EXPECT_GE(whole.left, kFirst);
         EXPECT_GE(whole.top, kFirst);
         EXPECT_LE(whole.bottom, kLast);
-        double advance = letterWidthOf(code) * kSampled;
+        double advance = letterwidth[code] * kSampled;
         // The ink ends before the next glyph begins.
         EXPECT_LE(whole.right, kFirst + advance) << "glyph runs into the next one";
         if (isAlnum(code)) {
@@ -81,6 +82,16 @@ TEST(DataFont, EveryPrintableGlyphHasInkInsideItsSampledCellAndAdvance)
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
+}
+
+// The font generator keeps its own copy of the advances; it must be the game's table, or
+// the font would be drawn for spacing the game does not use.
+TEST(DataFont, GeneratorAdvancesAreTheGames)
+{
+    for (int code = 0; code < 256; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_FLOAT_EQ(letterWidthOf(code), letterwidth[code]);
+    }
 }
 
 // Lower-case letters share a baseline and an x-height, so text reads as one line.

@@ -271,13 +271,13 @@ Buffer renderNote(const Note& n, double spb, const SongDef& s, Rng& noise) {
                     x += sawAt(v.phase[k], dt * det) * 0.5;
                 }
                 double env = adsr(t, 0.01, 0.25, 0.65, 0.2, gate);
-                x = f.run(x, s.leadCutoff * (0.6 + 0.8 * std::exp(-t / 0.15)), 1.4) * env;
+                x = f.run(x, s.leadCutoff * (0.6 + 0.8 * fastExp(-t / 0.15)), 1.4) * env;
                 break;
             }
             case BELL: {
-                double m = std::sin(2 * kPi * hz * 3.5 * t) * 2.2 * std::exp(-t / 0.3);
+                double m = std::sin(2 * kPi * hz * 3.5 * t) * 2.2 * fastExp(-t / 0.3);
                 x = std::sin(2 * kPi * hz * t + m) * adsr(t, 0.003, 0.6, 0.25, 0.5, gate);
-                x += std::sin(2 * kPi * hz * 2 * t) * 0.2 * std::exp(-t / 0.4);
+                x += std::sin(2 * kPi * hz * 2 * t) * 0.2 * fastExp(-t / 0.4);
                 break;
             }
             case PAD: {
@@ -296,38 +296,38 @@ Buffer renderNote(const Note& n, double spb, const SongDef& s, Rng& noise) {
                 v.phase[0] += dt; v.phase[0] -= std::floor(v.phase[0]);
                 v.phase[1] += dt * 0.5; v.phase[1] -= std::floor(v.phase[1]);
                 x = sawAt(v.phase[0], dt) * 0.6 + std::sin(2 * kPi * v.phase[1]) * 0.6;
-                x = f.run(x, 300 + 1400 * std::exp(-t / 0.08), 1.8) * adsr(t, 0.004, 0.2, 0.7, 0.06, gate);
+                x = f.run(x, 300 + 1400 * fastExp(-t / 0.08), 1.8) * adsr(t, 0.004, 0.2, 0.7, 0.06, gate);
                 break;
             }
             case ARP: {
                 double dt = hz / kRate;
                 v.phase[0] += dt; v.phase[0] -= std::floor(v.phase[0]);
                 x = squareAt(v.phase[0], dt, 0.25) * 0.5;
-                x = f.run(x, 1200 + 3500 * std::exp(-t / 0.05), 1.2) * adsr(t, 0.002, 0.12, 0.2, 0.08, gate);
+                x = f.run(x, 1200 + 3500 * fastExp(-t / 0.05), 1.2) * adsr(t, 0.002, 0.12, 0.2, 0.08, gate);
                 break;
             }
             case KICK: {
-                v.phase[0] += (45 + 110 * std::exp(-t / 0.03)) / kRate;
-                x = std::sin(2 * kPi * v.phase[0]) * std::exp(-t / 0.18);
-                x += noise.bip() * std::exp(-t / 0.003) * 0.3;
+                v.phase[0] += (45 + 110 * fastExp(-t / 0.03)) / kRate;
+                x = std::sin(2 * kPi * v.phase[0]) * fastExp(-t / 0.18);
+                x += noise.bip() * fastExp(-t / 0.003) * 0.3;
                 break;
             }
             case SNARE: {
                 v.phase[0] += 190.0 / kRate;
                 f.run(noise.bip(), 5000, 0.7);
-                x = (f.band * 0.9 + f.high * 0.3) * std::exp(-t / 0.09) + std::sin(2 * kPi * v.phase[0]) * 0.5 * std::exp(-t / 0.05);
+                x = (f.band * 0.9 + f.high * 0.3) * fastExp(-t / 0.09) + std::sin(2 * kPi * v.phase[0]) * 0.5 * fastExp(-t / 0.05);
                 break;
             }
             case HAT:
             case OPENHAT: {
                 f.run(noise.bip(), 9000, 0.7);
-                x = f.high * std::exp(-t / (n.inst == HAT ? 0.03 : 0.15)) * 0.6;
+                x = f.high * fastExp(-t / (n.inst == HAT ? 0.03 : 0.15)) * 0.6;
                 break;
             }
             case CLAP: {
                 f.run(noise.bip(), 1600, 1.5);
                 double env = 0;
-                for (int k = 0; k < 3; ++k) { double tt = t - k * 0.011; if (tt >= 0) env += std::exp(-tt / (k == 2 ? 0.08 : 0.01)); }
+                for (int k = 0; k < 3; ++k) { double tt = t - k * 0.011; if (tt >= 0) env += fastExp(-tt / (k == 2 ? 0.08 : 0.01)); }
                 x = f.band * env * 1.4;
                 break;
             }
@@ -448,6 +448,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string dir = argv[1], track = argv[2];
+    flushDenormals();
     for (const SongDef& s : songs()) {
         if (track != s.file) continue;
         if (argc == 5) return writeRoll(argv[4], s) ? 0 : 1;

@@ -414,6 +414,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string dir = std::string(argv[1]) + "/sounds";
+    flushDenormals();
     if (!makeDirs(dir)) return 1;
     for (const Recipe& r : kRecipes) {
         Buffer b = r.make();

@@ -1,4 +1,5 @@
-// Advances of the printable characters 32..126 in the game's text layout, in units of
+// Advances of the printable characters 32..126 in the game's text layout (a copy of the
+// game's letterwidth table, checked against it by the font test), in units of
 // the glyph's half-width; every other code advances 1. The font is drawn to fit them.
 #ifndef ZARNU_TOOLS_LETTERWIDTH_H
 #define ZARNU_TOOLS_LETTERWIDTH_H

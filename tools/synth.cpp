@@ -3,6 +3,17 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+void flushDenormals() {
+#if defined(__SSE__)
+    // Decaying filter and reverb states sink into denormal numbers, which are many times
+    // slower to compute with; they are inaudible, so they are flushed to zero.
+    _mm_setcsr(_mm_getcsr() | 0x8040);
+#endif
+}
 
 double polyBlep(double t, double dt) {
     if (t < dt) { t /= dt; return t + t - t * t - 1.0; }
@@ -22,8 +33,18 @@ double squareAt(double phase, double dt, double width) {
 
 double triAt(double phase) { return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase; }
 
+double fastExp(double x) {
+    if (x < -40) return 0;
+    double y = 1.0 + x / 1024.0;  // (1 + x/n)^n, n = 2^10: plenty for envelopes
+    for (int i = 0; i < 10; ++i) y *= y;
+    return y;
+}
+
 double Svf::run(double in, double cutoffHz, double q) {
-    double f = 2.0 * std::sin(kPi * std::min(cutoffHz, kRate * 0.24) / (2.0 * kRate));
+    // sin(x) by its series: x stays below 0.38 here, where three terms are exact enough
+    double x = kPi * std::min(cutoffHz, kRate * 0.24) / (2.0 * kRate);
+    double x2 = x * x;
+    double f = 2.0 * x * (1 - x2 / 6 * (1 - x2 / 20));
     double damp = 1.0 / std::max(q, 0.5);
     for (int i = 0; i < 2; ++i) {
         low += f * band;
@@ -34,7 +55,10 @@ double Svf::run(double in, double cutoffHz, double q) {
 }
 
 double OnePole::lowpass(double in, double cutoffHz) {
-    double a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / kRate);
+    if (cutoffHz != lastCutoff) {
+        lastCutoff = cutoffHz;
+        a = 1.0 - std::exp(-2.0 * kPi * cutoffHz / kRate);
+    }
     y += a * (in - y);
     return y;
 }
@@ -43,7 +67,7 @@ double adsr(double t, double a, double d, double s, double r, double gate) {
     auto level = [&](double tt) {
         if (tt < a) return tt / a;
         tt -= a;
-        return s + (1 - s) * std::exp(-tt / std::max(d, 1e-4));
+        return s + (1 - s) * fastExp(-tt / std::max(d, 1e-4));
     };
     if (t < 0) return 0;
     if (t < gate) return level(t);

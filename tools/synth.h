@@ -19,6 +19,12 @@ double sawAt(double phase, double dt);
 double squareAt(double phase, double dt, double width);
 double triAt(double phase);
 
+// Call once at start: treats denormal floats as zero (speed; no audible change).
+void flushDenormals();
+
+// e^x for x <= 0, to about 0.1 %: cheap enough to run per sample in envelopes.
+double fastExp(double x);
+
 // State-variable filter (Chamberlin, two-times oversampled for stability at high cutoffs).
 struct Svf {
     double low = 0, band = 0;
@@ -28,7 +34,7 @@ struct Svf {
 };
 
 struct OnePole {
-    double y = 0;
+    double y = 0, a = 0, lastCutoff = -1;
     double lowpass(double in, double cutoffHz);
 };
 
