@@ -73,6 +73,11 @@ public:
     void laskeAlkuSirpaleet();
     // Fresh own copies of a ship type's four sounds; the old copies are released.
     void annaAanet(const Alus& alus2);
+
+    // One frame of flight: buttons, thrust, turning, fuel, walls, sparks, contacts.
+    void liiku();
+    // Contact between this pilot and pilot i, whose next position is (x2, y2).
+    bool tormaa(double x2, double y2, double sade2, int i);
 };
 
 #endif

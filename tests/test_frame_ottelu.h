@@ -1,0 +1,97 @@
+// A headless match for flight and frame tests: the real catalogue, 16 pilots on ships,
+// a debris pool and stars, with every match flag at a plain local match.
+#ifndef TEST_FRAME_OTTELU_H
+#define TEST_FRAME_OTTELU_H
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Alustuksia.h"
+#include "Player.h"
+#include "Sets.h"
+#include "main.h"
+#include "scene.h"
+
+class Ottelu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::srand(20261218);
+        dserver = true;  // no sounds, no display lists
+        efektitpaalla = false;
+        sets = new Sets();
+        sets->detail = 3;
+        sets->cammode = 0;
+        sirpaleita = sets->detail * 500 + 1000;
+        alkusirpaleita = static_cast<int>(sirpaleita / 12.5);
+        player = new Player[PELAAJIA];
+        alus = new Alus[ALUKSIA];
+        sirpale = new Sirpale[sirpaleita]();
+        star = new Star[TAHTIA]();
+        players = 2;
+        gamemode = 1;
+        pistepeli = saavalita = ekapisteframe = hostpeli = joinpeli = false;
+        camposx = camposy = 0;
+        camposz = 20;
+        for (int i = 0; i < PELAAJIA; i++) {
+            sets->team[i] = i;
+            playerrajahtaa[i] = false;
+            playeruudestaan[i] = 0;
+        }
+        alota();
+        for (int i = 0; i < PELAAJIA; i++) {
+            player[i].numero = i;
+            player[i].tiimi = i;
+            player[i].asetaAlus(alus[1]);
+            player[i].uudestaan(alus[1]);
+        }
+    }
+
+    void TearDown() override
+    {
+        delete[] player;
+        delete[] alus;
+        delete[] sirpale;
+        delete[] star;
+        delete sets;
+        player = nullptr;
+        alus = nullptr;
+        sirpale = nullptr;
+        star = nullptr;
+        sets = nullptr;
+        players = 0;
+        pistepeli = saavalita = ekapisteframe = hostpeli = joinpeli = false;
+        gamemode = 1;
+    }
+
+    // Pilot i on ship `laiva` at (x, y), at rest, heading `kulma`, ready to fire.
+    Player& aseta(int i, int laiva, float x, float y, float kulma = 0)
+    {
+        Player& p = player[i];
+        p.uudestaan(alus[laiva]);
+        p.x = x;
+        p.y = y;
+        p.kulma = p.asekulma = kulma;
+        p.xvauhti = p.yvauhti = 0;
+        p.ampumisviive = 0;
+        p.easeviive = 0;
+        p.kuolema = 0;
+        p.pylos = p.pleft = p.pright = p.pfire = p.pease = false;
+        return p;
+    }
+
+    // Keeps a pilot out of the flight step (a wreck waiting) so a frame shows only
+    // what the frame step itself does to it.
+    static void hylky(Player& p) { p.kuolema = 300; }
+
+    static int elossaSirpaleita()
+    {
+        int n = 0;
+        for (int i = 0; i < sirpaleita; i++)
+            n += sirpale[i].aika > 0;
+        return n;
+    }
+};
+
+#endif
