@@ -89,7 +89,7 @@ void liikutaPelaajat()
         if (!pelissa(i) || player[i].kuolema >= 1)
             continue;
         player[i].liiku();
-        // Trails and projectiles join here as their parts are built.
+        // The exhaust trail and the projectiles of the pilot join here once they exist.
     }
 }
 
@@ -373,7 +373,7 @@ void laitaRajahdys(float x, float y)
 
 void calculateFrame(int framecount)
 {
-    // The frame's GL light is set by the drawing code, which is the only user of it.
+    // The frame's light is GL state, so the drawing code sets it; the simulation touches no GL.
     laskeKamera();
     // Computer pilots choose their buttons here (ailiiku) once they exist.
     liikutaPelaajat();

@@ -422,6 +422,17 @@ TEST_P(PitkaOttelu, SixteenPilotsKeepTheRulesFor10000Frames)
     }
     std::vector<int> kuolemia(players, 0);
     for (int frame = 0; frame < 10000; frame++) {
+        // Now and then the fliers are herded into a crowd somewhere, to collide again.
+        if (frame % 500 == 250) {
+            const float cx = static_cast<float>(random(240) - 120);
+            const float cy = static_cast<float>(random(80) + 30) * (random(2) >= 1 ? 1 : -1);
+            for (int i = 0; i < players; i++) {
+                if (player[i].kuolema == 0) {
+                    player[i].x = cx + static_cast<float>(random(16) - 8);
+                    player[i].y = cy + static_cast<float>(random(16) - 8);
+                }
+            }
+        }
         for (int i = 0; i < players; i++) {
             Player& p = player[i];
             if (random(10) < 1) {
@@ -455,6 +466,11 @@ TEST_P(PitkaOttelu, SixteenPilotsKeepTheRulesFor10000Frames)
                 kuolemia[i]++;
             if (p.kuolema == 200) {
                 ASSERT_GE(p.x * p.x + p.y * p.y, 80 * 80);
+            }
+            if (p.kuolema == 1) {
+                ASSERT_EQ(p.energia, static_cast<float>(p.alus.energia));
+                ASSERT_EQ(p.xvauhti, 0);
+                ASSERT_EQ(p.yvauhti, 0);
             }
             if (p.kuolema == 0) {
                 ASSERT_GT(p.energia, 0);
