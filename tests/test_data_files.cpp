@@ -195,6 +195,7 @@ TEST(DataSounds, EveryEffectDecodesAudibleUnclippedAndClickFree)
     if (!kHaveData) GTEST_SKIP() << "data not built in this configuration";
     MixerOutput mixer("/dev/null");
     ASSERT_TRUE(mixer.ok) << Mix_GetError();
+    std::vector<std::vector<Sint16>> decoded;
     for (const SoundCase& c : kSounds) {
         std::string path = runPath(std::string("sounds/") + c.file + ".wav");
         SCOPED_TRACE(path);
@@ -222,7 +223,16 @@ TEST(DataSounds, EveryEffectDecodesAudibleUnclippedAndClickFree)
             EXPECT_LE(std::abs(lr.front()), 100) << "starts with a click";
             EXPECT_LE(std::abs(lr.back()), 100) << "ends with a click";
         }
+        decoded.push_back(lr);
     }
+    // Each file is its own sound: none is a copy of another under a second name.
+    for (size_t i = 0; i < decoded.size(); ++i)
+        for (size_t j = i + 1; j < decoded.size(); ++j) {
+            if (decoded[i].size() != decoded[j].size()) continue;
+            double diff = 0;
+            for (size_t k = 0; k < decoded[i].size(); ++k) diff += std::abs(decoded[i][k] - decoded[j][k]);
+            EXPECT_GT(diff / double(decoded[i].size()), 300.0) << kSounds[i].file << " sounds like " << kSounds[j].file;
+        }
 }
 
 std::vector<std::string> globRun(const char* pattern)
