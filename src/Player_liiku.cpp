@@ -344,6 +344,8 @@ void Player::liiku()
         // Firing hooks in here (ammu()), and for LATAUSPAASTAA ships also on release.
     }
 
+    // The turret stays where it aims while the trigger could fire; the fuel shield's
+    // silence does not count here.
     const bool ampuu = liipaisin && fuel >= alus.patifuel && ampumisviive <= 0;
     if (!ampuu)
         kaannaTykki(*this);
