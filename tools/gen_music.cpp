@@ -109,7 +109,7 @@ Motif makeMotif(Rng& rng, bool busy, bool high) {
                 int moves[5] = {-2, -1, 1, 1, 2};
                 rel += moves[int(rng.uni() * 5)];
             }
-            if (rel > 9) rel -= 2;
+            if (rel > 7) rel -= 2;  // keep the tune within about an octave and a half
             if (rel < -3) rel += 2;
             m.steps.push_back({b, 0.25, rel});
         }
@@ -127,8 +127,11 @@ std::vector<Note> compose(const SongDef& s, double& totalBeats) {
     std::vector<Note> notes;
     Motif motifA = makeMotif(rng, false, false), motifB = makeMotif(rng, true, true);
     Motif motifA2 = makeMotif(rng, false, false);
-    int leadOctave = 0;  // puts the tonic of the melody between middle C and the C above
-    while (s.root + 12 * leadOctave < 60) ++leadOctave;
+    // Registers: the pad's tonic between E3 and E4, melody and arpeggio an octave above it,
+    // so the tune is never masked by the chords.
+    int padOctave = 0;
+    while (s.root + 12 * padOctave < 52) ++padOctave;
+    int leadOctave = padOctave + 1;
     double bar0 = 0;
     int sectionIndex = 0;
     int nSections = int(std::strlen(s.form));
@@ -145,11 +148,11 @@ std::vector<Note> compose(const SongDef& s, double& totalBeats) {
             // Pad: the chord, held for the bar.
             bool padOn = true;
             for (int t = 0; t < 3; ++t) {
-                int p = degreePitch(s, chordRoot + t * 2, 1);
+                int p = degreePitch(s, chordRoot + t * 2, padOctave);
                 double len = (sec == 'O' && bar == bars - 1) ? 6 : 4;
                 if (padOn) notes.push_back({b0, len, p, sec == 'K' ? 0.5f : 0.38f, PAD});
             }
-            notes.push_back({b0, 4, degreePitch(s, chordRoot, 0) + 12, 0.25f, PAD});
+            notes.push_back({b0, 4, degreePitch(s, chordRoot, padOctave - 1), 0.25f, PAD});  // root below
             // Bass
             bool bassOn = !(sec == 'I' && bar < 2) && !(sec == 'K' && bar < 2);
             if (bassOn) {
@@ -176,7 +179,7 @@ std::vector<Note> compose(const SongDef& s, double& totalBeats) {
                 double step = s.bpm > 120 ? 0.25 : 0.5;
                 int count = int(4 / step);
                 for (int k = 0; k < count; ++k)
-                    notes.push_back({b0 + k * step, step * 0.9, degreePitch(s, chordRoot + pattern[k % 8], 2),
+                    notes.push_back({b0 + k * step, step * 0.9, degreePitch(s, chordRoot + pattern[k % 8], leadOctave),
                                      (k % 4 == 0) ? 0.55f : 0.4f, ARP});
             }
             // Melody
