@@ -173,6 +173,9 @@ void alota()
         taytaAlus(alus[n], n);
         if (!dserver)
             luoAanet(n);
+        else
+            for (int k = 0; k < AANIPAIKKOJA; k++)
+                alusAani(alus[n], k) = nullptr;
     }
     if (!dserver)
         setSoundVolumes();

@@ -131,10 +131,7 @@ TEST_F(Catalogue, DedicatedModeCreatesNoSoundsAndTheSameNumbers)
     Alus normal[ALUKSIA];
     for (int n = 0; n < ALUKSIA; n++)
         normal[n] = alus[n];
-    for (int n = 0; n < ALUKSIA; n++)
-        for (int k = 0; k < AANIPAIKKOJA; k++)
-            alusAani(alus[n], k) = nullptr;  // still listed in allsounds, freed at exit
-    dserver = true;
+    dserver = true;  // the sounds of the first fill stay listed in allsounds
     alota();
     double Alus::*const doubles[] = {
         &Alus::patienergia, &Alus::epatienergia, &Alus::nopeus,     &Alus::paino,       &Alus::kaantonopeus,
