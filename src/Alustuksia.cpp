@@ -7,6 +7,7 @@
 
 #include "Sets.h"
 #include "audio.h"
+#include "glapi.h"
 #include "main.h"
 
 unsigned char* netpatilahetetaan = nullptr;
@@ -204,4 +205,6 @@ void alota()
         m.aika = 0;
     alustaTahdet();
     alustaAsteroidit();
+    if (!dserver)
+        setLists();
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Sets.h"
+#include "glapi.h"
 #include "audio.h"
 #include "audio_musiikki.h"
 #include "main.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv)
         initAudio();
     }
     alota();
+    if (!dserver)
+        LoadGLFont();
 
     alotettu = false;
     if (musiikkipaalla && !dserver)
@@ -173,6 +176,8 @@ int main(int argc, char** argv)
         lopetaAlkumusiikki();
 
     alotettu = true;
+    if (!dserver)
+        setupOpengl(screenwidth, screenheight);
     framecounter = 0;
     camposx = 0;
     camposy = 0;

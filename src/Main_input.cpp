@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "glapi.h"
 #include "main.h"
 
 double random(double x)
@@ -105,6 +106,7 @@ void processEvents()
         case SDL_VIDEORESIZE:
             screenwidth = event.resize.w;
             screenheight = event.resize.h;
+            ReSizeGLScene(screenwidth, screenheight);
             break;
         case SDL_QUIT:
             exitProgram(0);

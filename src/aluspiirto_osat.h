@@ -24,6 +24,9 @@ inline void vari(float r, float g, float b, float a = 1.0f)
 // Lighting and depth on, texturing and blending off: how every model is drawn.
 inline void malliTila()
 {
+    // A tight highlight: with the default exponent of 0 the white specular light of the
+    // arena would wash every lit face out to white.
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 48);
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);

@@ -251,6 +251,9 @@ void setupOpengl(int width, int height)
 
 void ReSizeGLScene(int width, int height)
 {
+    // Without a GL context (no window yet, or a headless run) there is nothing to rebuild.
+    if (!glGetString(GL_VERSION))
+        return;
     asetaProjektio(width, height);
     LoadGLTextures();
     setLists();

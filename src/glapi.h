@@ -15,6 +15,10 @@ extern int list_asteroid;                 // the asteroid sphere, list 1
 extern int list_int[100];                 // list_int[i] = i + 2: ship parts, flowers, mushroom, arrow
 extern float nuolirot;                    // spin of the menu arrow, degrees
 
+// --- Ship drawing flags (Alus_piirra.cpp) ---
+extern bool debugmode;                    // no team ring or name under the ships
+extern bool varjomode;                    // the intro draws a ship as its shadow
+
 // Fresh GL context: fixed state, projection, textures and display lists.
 void setupOpengl(int width, int height);
 // New window size: viewport and projection, then textures and lists again.

@@ -6,6 +6,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d /tmp/zarnu_bin_XXXXXX)
 trap 'rm -rf "$work"' EXIT
 [ -f "$run/icon.bmp" ] && cp "$run/icon.bmp" "$work/"
+[ -d "$run/textures" ] && ln -s "$run/textures" "$work/textures"
 cd "$work" || exit 1
 
 out=$(SDL_AUDIODRIVER=dummy "$game" -d); code=$?
@@ -20,6 +21,8 @@ done
 [ -n "$DISPLAY" ] || { echo "no X display: window part skipped"; exit 0; }
 # The window needs only its icon from the data folder; make one when the data was not generated.
 [ -f icon.bmp ] || convert -size 32x32 xc:navy BMP3:icon.bmp || fail "cannot make a stand-in icon"
+# The GL set-up loads every texture and stops without them.
+[ -d textures ] || { echo "no generated textures: window part skipped"; exit 0; }
 printf 'screenwidth=800;\r\nscreenheight=600;\r\n[]\r\n' > sets.txt
 SDL_AUDIODRIVER=dummy "$game" > out.txt 2> err.txt &
 pid=$!

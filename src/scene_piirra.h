@@ -1,0 +1,17 @@
+// Drawing one picture of a match: camera, background, pilots, planet, border, debris, HUD.
+#ifndef SCENE_PIIRRA_H
+#define SCENE_PIIRRA_H
+
+// The planet's spin, degrees; it grows with every drawn frame, not with the simulation.
+extern float xrot, yrot, zrot;
+
+// Draws the match world and the head-up display, advances the planet spin, swaps buffers.
+void drawFrame(int framecount);
+// The picture of drawFrame without the spin step and the swap (for tools that read pixels).
+void piirraKuva();
+// The spiked planet at the centre of the arena.
+void drawPlanet();
+// Spikes per latitude ring of the planet, pole to pole.
+void laskePiikit(int maarat[8]);
+
+#endif

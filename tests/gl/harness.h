@@ -1,0 +1,44 @@
+// Render harness kit: a real GL window under X, the game's records set up for drawing,
+// pictures read back from the frame buffer and written as PNG.
+#ifndef ZARNU_GL_HARNESS_H
+#define ZARNU_GL_HARNESS_H
+
+#include <cstddef>
+#include <vector>
+
+// An RGB picture, rows from the top.
+struct Kuva {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* px(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
+    int kirkkaus(int x, int y) const { return px(x, y)[0] + px(x, y)[1] + px(x, y)[2]; }
+};
+
+// Opens (or re-opens at a new size) the window and sets up the GL state; the working
+// folder becomes the run folder so the textures are found. False when there is no display.
+bool avaaIkkuna(int w, int h);
+// Settings, pilots, catalogue and world, once per process.
+void alustaPeli();
+// New detail level: display lists are built again.
+void asetaTaso(int detail);
+// Every pilot out of the picture (dead), debris cleared, camera over the centre.
+void tyhjaAreena(int cammode);
+// A 16-pilot match: one pilot per team, a mix of ships, some thrusting, one assembling,
+// a cloud of debris; the camera follows as in a match.
+void asetaOttelu(int cammode);
+// Pilot i alive at (x, y) on ship laji, heading kulma.
+void asetaLentaja(int i, int laji, float x, float y, float kulma, int tiimi);
+
+Kuva lueKuva();
+bool tallennaPng(const char* polku, const Kuva& kuva);
+// Where world point (x, y, z) lands in the picture (rows from the top), with the current matrices.
+void ruudulle(double x, double y, double z, double& px, double& py);
+
+// Sheets: every ship in a 6 x 4 grid, from above as in a match or at the selection angle.
+void piirraHangaari(bool valintakulma);
+// The 24 ships side by side at the size a match shows them.
+void piirraPelikoko();
+// Every printable character and some sample lines.
+void piirraTekstinayte();
+
+#endif

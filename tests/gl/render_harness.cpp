@@ -1,0 +1,69 @@
+// Writes the look-at-me pictures: the hangar sheets, match frames and the text sample.
+// Run under an X display (xvfb-run) from anywhere; the first argument is the output folder.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Sets.h"
+#include "harness.h"
+#include "main.h"
+#include "scene_piirra.h"
+
+namespace {
+
+bool talleta(const std::string& kansio, const char* nimi)
+{
+    const std::string polku = kansio + "/" + nimi;
+    if (!tallennaPng(polku.c_str(), lueKuva())) {
+        std::fprintf(stderr, "cannot write %s\n", polku.c_str());
+        return false;
+    }
+    std::printf("%s\n", polku.c_str());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string kansio = argc > 1 ? argv[1] : ZARNU_BUILD_DIR "/render";
+    if (kansio[0] != '/') {
+        char tama[4096];
+        if (getcwd(tama, sizeof(tama)))
+            kansio = std::string(tama) + "/" + kansio;
+    }
+    mkdir(kansio.c_str(), 0755);
+    if (!avaaIkkuna(1200, 800)) {
+        std::fprintf(stderr, "no X display with OpenGL (run under xvfb-run)\n");
+        return 2;
+    }
+    alustaPeli();
+    bool ok = true;
+
+    piirraHangaari(false);
+    ok &= talleta(kansio, "hangar_match.png");
+    piirraHangaari(true);
+    ok &= talleta(kansio, "hangar_select.png");
+
+    avaaIkkuna(1024, 768);
+    piirraPelikoko();
+    ok &= talleta(kansio, "hangar_gamescale.png");
+
+    static const struct {
+        int cammode, detail;
+        const char* nimi;
+    } ottelut[] = {{0, 0, "match_3d_detail0.png"}, {0, 3, "match_3d_detail3.png"},
+                   {1, 0, "match_2d_detail0.png"}, {1, 3, "match_2d_detail3.png"}};
+    for (const auto& o : ottelut) {
+        asetaTaso(o.detail);
+        asetaOttelu(o.cammode);
+        piirraKuva();
+        ok &= talleta(kansio, o.nimi);
+    }
+
+    piirraTekstinayte();
+    ok &= talleta(kansio, "text_sample.png");
+    return ok ? 0 : 1;
+}
