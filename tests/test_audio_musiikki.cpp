@@ -95,7 +95,8 @@ TEST_F(Music, RotationBringsBackTheStartTuneDuringTheIntroAndATrackAfterIt)
     touch("musics/only.ogg");
     lueSoittolista();
     ASSERT_EQ(count, 1);
-    initAudio();  // the dummy driver: kinds are decided, files need not decode
+    aaniapu::DiskAudio out(dir);  // kinds are decided once the mixer is open; files need not decode
+    ASSERT_TRUE(working);
 
     alotettu = false;
     test(nullptr);
