@@ -262,11 +262,14 @@ Buffer renderNote(const Note& n, double spb, const SongDef& s, Rng& noise) {
     Voice v;
     Svf f;
     OnePole lp;
+    double slow = 0;  // slowly moving controls (vibrato, filter sweep), updated every 32 samples
     for (size_t i = 0; i < len; ++i) {
         double t = double(i) / kRate, x = 0;
+        bool control = (i & 31) == 0;
         switch (n.inst) {
             case LEAD: {
-                double vib = 1 + 0.004 * std::sin(2 * kPi * 5.5 * t) * std::fmin(1.0, t / 0.3);
+                if (control) slow = 0.004 * std::sin(2 * kPi * 5.5 * t) * std::fmin(1.0, t / 0.3);
+                double vib = 1 + slow;
                 double dt = hz * vib / kRate;
                 for (int k = 0; k < 2; ++k) {
                     double det = k ? 1.004 : 0.996;
@@ -290,7 +293,8 @@ Buffer renderNote(const Note& n, double spb, const SongDef& s, Rng& noise) {
                     v.phase[k] += dt * det[k]; v.phase[k] -= std::floor(v.phase[k]);
                     x += sawAt(v.phase[k], dt * det[k]) * 0.25;
                 }
-                x = f.run(x, 900 + 500 * std::sin(2 * kPi * 0.15 * (n.beat * spb + t)), 0.8);
+                if (control) slow = 900 + 500 * std::sin(2 * kPi * 0.15 * (n.beat * spb + t));
+                x = f.run(x, slow, 0.8);
                 x *= adsr(t, 0.35, 0.5, 0.8, 1.0, gate);
                 break;
             }

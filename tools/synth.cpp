@@ -154,7 +154,7 @@ struct Comb {
         float out = buf[pos];
         store = out * (1 - damp) + store * damp;
         buf[pos] = in + store * fb;
-        pos = (pos + 1) % buf.size();
+        if (++pos == buf.size()) pos = 0;
         return out;
     }
 };
@@ -164,7 +164,7 @@ struct Allpass {
         float b = buf[pos];
         float out = -in + b;
         buf[pos] = in + b * 0.5f;
-        pos = (pos + 1) % buf.size();
+        if (++pos == buf.size()) pos = 0;
         return out;
     }
 };
