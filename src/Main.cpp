@@ -1,5 +1,4 @@
 // Program entry: settings, window, match records, then the menus; statistics on the way out.
-#include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <SDL/SDL_net.h>
 #include <sys/time.h>
@@ -8,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Menu.h"
 #include "Sets.h"
 #include "glapi.h"
 #include "audio.h"
@@ -92,20 +92,6 @@ void setVideoMode()
     screenwidth = surface->w;
     screenheight = surface->h;
     std::printf("Initialized in %ix%i resolution\n", screenwidth, screenheight);
-}
-
-// Stands in for the menus until they exist: an empty window that Escape or closing ends.
-void emptyWindowLoop()
-{
-    while (!escpressed) {
-        processEvents();
-        waitFrame();
-        oldframecounter = framecounter;
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapBuffers();
-        updateAudio();
-    }
 }
 
 } // namespace
@@ -199,7 +185,7 @@ int main(int argc, char** argv)
     pistepeli = false;
 
     if (!dserver) {
-        emptyWindowLoop();
+        mainmenu();
         std::printf("frames drawn: %i\n", framesdrawn);
     }
 

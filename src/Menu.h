@@ -1,0 +1,106 @@
+// The screens outside a match: main menu, settings, player set-up and the local-match menu.
+// Each menu is a loop, a few small key/apply functions that tests can drive, and a picture.
+#ifndef MENU_H
+#define MENU_H
+
+class Sets;
+
+// --- The menus ---
+void mainmenu();
+void drawmenu(int selection);
+void asetusmenu();
+void drawAsetusmenu(int selection, int twidht, int theight, int tfull, int tai, int tmus, int tef, int tcr,
+                    int tfps, int tmv, int tsv, int tp);
+void playerMenu();
+void drawPlayerMenu(int selection, int selectionrivi);
+void onePlayerGameMenu();
+void drawOnePlayerGameMenu(int selection);
+
+// --- The loop shape every menu shares (Menu.cpp) ---
+// Reads pilot 0's Up/Down and the one-shot keys for a list of items 0..viimeinen:
+// Up/Down move with wrap-around (the flag is used up), Escape picks the last item.
+// True when Enter or Escape asks the menu to act on the selection.
+bool lueValikkoNapit(int& selection, int viimeinen);
+// One tick of the frame clock, marked as handled.
+void odotaValikkoFreimi();
+// Clears what an action may have left pressed, so it does not act again in the next menu.
+void tyhjennaValikkoNapit();
+
+// --- The look every menu shares (Menu_piirto.cpp) ---
+// Clears, then draws the background picture of the texture slot and a translucent panel
+// over x0..x1, y0..y1 (text units at z = -40); leaves red text state on.
+void aloitaValikkoKuva(int taustapaikka, float x0, float y0, float x1, float y1);
+// Red menu text at z = -40.
+void valikkoTeksti(float x, float y, const char* text);
+// The spinning arrow at (x, y) in arrow space, scaled; `vasemmalle` points it the other way.
+void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vasemmalle);
+// Swaps the picture in and turns the arrow on for the next one.
+void lopetaValikkoKuva();
+
+// --- Settings menu logic (Menu_asetukset.cpp) ---
+// The values the settings menu edits before they are applied.
+struct AsetusArvot {
+    int width, height;
+    int fullscreen;
+    int ai;
+    int musics, efects;
+    int credits;
+    int fps;
+    int musicvolume, soundvolume;
+    int players;
+};
+
+enum AsetusKohta {
+    KOHTA_RESOLUUTIO, KOHTA_FULLSCREEN, KOHTA_PELAAJAT, KOHTA_MUSIIKKI, KOHTA_EFEKTIT, KOHTA_KREDIITIT,
+    KOHTA_FPS, KOHTA_MUSIIKKIVOIMAKKUUS, KOHTA_AANIVOIMAKKUUS, KOHTA_PELAAJAVALIKKO, KOHTA_KAMERA,
+    KOHTA_DETAIL, KOHTA_TALLENNA, KOHTA_TALLENNA_JA_POISTU, ASETUSKOHTIA
+};
+
+// What an item asks the settings loop to do beyond changing values.
+enum AsetusToiminto { ASETUS_MUUTETTU, ASETUS_PELAAJAVALIKKO, ASETUS_TALLENNA, ASETUS_TALLENNA_JA_POISTU };
+
+AsetusArvot lueAsetusArvot(const Sets& s);
+// One decrease (suunta -1) or increase (+1) of the item. Working values change; the camera,
+// the detail and the two volumes go into the record at once, as the menu shows them live.
+AsetusToiminto muutaAsetusta(AsetusArvot& a, int kohta, int suunta);
+// A changed pilot count: every slot below it is reset for a new match, with a random
+// ship when `uudetAlukset` (the apply items) and keeping its ship otherwise.
+void asetaPelaajamaara(int maara, bool uudetAlukset);
+// Every apply step: record, pilots, video mode, music, effects, sounds, debris, file.
+void otaAsetuksetKayttoon(const AsetusArvot& a);
+
+// --- Player set-up logic (Menu.cpp) ---
+enum { SARAKE_IHMINEN, SARAKE_TIIMI };
+// The cursor of the set-up table: `rivi` 0..players (the last row leaves), `sarake` the column.
+struct PelaajaKursori {
+    int rivi;
+    int sarake;
+};
+// Left/Right/Up/Down of pilot 0 move the cursor (the flags are used up).
+void liikutaPelaajaKursoria(PelaajaKursori& k);
+// Enter or Escape on the cursor; true when the set-up screen should close.
+bool toimiPelaajaKursorilla(PelaajaKursori& k);
+
+// --- Local match logic (localgame.cpp) ---
+// The rules a running local match follows: its backlog limit and its end test.
+enum PaikallinenPeli { PELI_VAPAA, PELI_KREDIITIT, PELI_DOMINOINTI, PELI_LIPPU, PELI_SIENI };
+enum PaikallisenValikonKohta {
+    KOHTA_SATUNNAISET, KOHTA_JATKA, KOHTA_KREDIITTIPELI, KOHTA_KREDIITIT_SATUNNAISET, KOHTA_DOMINOINTI,
+    KOHTA_LIPPU, KOHTA_SIENI, KOHTA_ASETUKSET, KOHTA_POISTU
+};
+// A ship type for a new match, 0..23.
+int satunnainenAlus();
+// Sets the match flags and the pilots up for one of the starting items (not "Resume Game").
+void alustaPaikallinenPeli(int kohta);
+// The rules of an item; "Resume Game" keeps a credit match a credit match and makes anything else plain.
+PaikallinenPeli pelinSaannot(int kohta);
+// How far the simulation may lag behind the clock: may move oldframecounter on.
+void rajaaJalkea(PaikallinenPeli peli);
+// The end test of the rules after the frames of a pass.
+bool paikallinenPeliOhi(PaikallinenPeli peli);
+// The team with the best whole score (team 0 when nobody scores above -2).
+int voittajaTiimi();
+// Runs the match loop until Escape or the end; true when the match ended.
+bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana);
+
+#endif

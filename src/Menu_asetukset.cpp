@@ -1,0 +1,311 @@
+// The settings menu: its working values, what each item does to them, and applying them.
+#include <SDL/SDL.h>
+
+#include <cstdio>
+#include <new>
+
+#include "Alustuksia.h"
+#include "Menu.h"
+#include "Sets.h"
+#include "audio.h"
+#include "glapi.h"
+#include "main.h"
+
+AsetusArvot lueAsetusArvot(const Sets& s)
+{
+    AsetusArvot a;
+    a.width = s.width;
+    a.height = s.height;
+    a.fullscreen = s.fullscreen;
+    a.ai = s.ai;
+    a.musics = s.musics;
+    a.efects = s.efects;
+    a.credits = static_cast<int>(s.credits);
+    a.fps = s.fps;
+    a.musicvolume = static_cast<int>(s.musicvolume);
+    a.soundvolume = static_cast<int>(s.soundvolume);
+    a.players = s.playermaara;
+    return a;
+}
+
+namespace {
+
+int vaihda(int arvo) { return arvo > 0 ? 0 : 1; }
+
+// Wraps past either end of lo..hi to the other end.
+int kierra(int arvo, int lo, int hi)
+{
+    if (arvo < lo)
+        return hi;
+    if (arvo > hi)
+        return lo;
+    return arvo;
+}
+
+// SDL lists the full-screen modes largest first, so "smaller" is the next entry.
+void vaihdaResoluutio(AsetusArvot& a, int suunta)
+{
+    if (!modes || !modes[0])
+        return;
+    int n = 0;
+    while (modes[n])
+        n++;
+    int i = (modenumber >= 0 && modenumber < n) ? modenumber : 0;
+    i = suunta < 0 ? (i + 1) % n : (i + n - 1) % n;
+    modenumber = i;
+    a.width = modes[i]->w;
+    a.height = modes[i]->h;
+}
+
+int vaihdaFps(int fps, int suunta)
+{
+    if (suunta < 0) {
+        fps -= fps < 110 ? 5 : 10;
+        return fps < 50 ? 200 : fps;
+    }
+    fps += fps < 100 ? 5 : 10;
+    return fps > 200 ? 50 : fps;
+}
+
+// Holding a fire key gives fine steps for the volume sliders.
+int voimakkuudenAskel()
+{
+    return (player[0].pfire || player[1].pfire) ? 1 : 5;
+}
+
+} // namespace
+
+AsetusToiminto muutaAsetusta(AsetusArvot& a, int kohta, int suunta)
+{
+    switch (kohta) {
+    case KOHTA_RESOLUUTIO:
+        vaihdaResoluutio(a, suunta);
+        break;
+    case KOHTA_FULLSCREEN:
+        a.fullscreen = vaihda(a.fullscreen);
+        break;
+    case KOHTA_PELAAJAT:
+        a.players = kierra(a.players + suunta, 2, PELAAJIA);
+        break;
+    case KOHTA_MUSIIKKI:
+        a.musics = vaihda(a.musics);
+        break;
+    case KOHTA_EFEKTIT:
+        a.efects = vaihda(a.efects);
+        break;
+    case KOHTA_KREDIITIT:
+        a.credits += 25 * suunta;
+        if (a.credits < 25)
+            a.credits = 1000;
+        else if (a.credits > 1000)
+            a.credits = 25;
+        break;
+    case KOHTA_FPS:
+        a.fps = vaihdaFps(a.fps, suunta);
+        break;
+    case KOHTA_MUSIIKKIVOIMAKKUUS:
+        a.musicvolume = kierra(a.musicvolume + voimakkuudenAskel() * suunta, 0, 100);
+        sets->musicvolume = static_cast<float>(a.musicvolume);
+        if (musiikkipaalla && backgroundsong)
+            backgroundsong->setVolume(a.musicvolume / 100.0f);
+        break;
+    case KOHTA_AANIVOIMAKKUUS:
+        a.soundvolume = kierra(a.soundvolume + voimakkuudenAskel() * suunta, 0, 100);
+        sets->soundvolume = static_cast<float>(a.soundvolume);
+        break;
+    case KOHTA_PELAAJAVALIKKO:
+        return ASETUS_PELAAJAVALIKKO;
+    case KOHTA_KAMERA:
+        sets->cammode = sets->cammode == 0 ? 1 : 0;
+        break;
+    case KOHTA_DETAIL:
+        sets->detail = kierra(sets->detail + suunta, 0, sets->maxdetail);
+        sirpaleita = sets->detail * 500 + 1000;
+        alkusirpaleita = static_cast<int>(sirpaleita / 12.5);
+        break;
+    case KOHTA_TALLENNA:
+        return ASETUS_TALLENNA;
+    case KOHTA_TALLENNA_JA_POISTU:
+        return ASETUS_TALLENNA_JA_POISTU;
+    default:
+        break;
+    }
+    return ASETUS_MUUTETTU;
+}
+
+void asetaPelaajamaara(int maara, bool uudetAlukset)
+{
+    players = maara;
+    sets->playermaara = maara;
+    for (int i = 0; i < maara && i < PELAAJIA; i++) {
+        Player& p = player[i];
+        if (uudetAlukset) {
+            double r = random(1000.0);
+            p.asetaAlus(alus[1]);
+            int k = static_cast<int>(r / 1000 * ALUKSIA);
+            p.uudestaan(alus[k < 0 ? 0 : (k >= ALUKSIA ? ALUKSIA - 1 : k)]);
+        }
+        p.kuolema = 0;
+        p.numero = i;
+        p.pylos = p.palas = p.pleft = p.pright = p.pfire = p.pease = false;
+        p.pisteet = static_cast<float>(fullcredits);
+        p.tiimi = sets->team[i];
+        p.ihmispelaaja = sets->ihminen[i];
+    }
+}
+
+namespace {
+
+// A random playlist track becomes the background music, as at start-up.
+void aloitaTaustamusiikki()
+{
+    if (count <= 0)
+        return;
+    int i = static_cast<int>(random(count));
+    if (i >= count)
+        i = count - 1;
+    backgroundsong = new Sound(names[i]);
+    backgroundsong->setStopCallback(test);
+    backgroundsong->setVolume(sets->musicvolume / 100.0f);
+    backgroundsong->play();
+}
+
+void vaihdaVideotila()
+{
+    Uint32 flags = SDL_OPENGL | SDL_RESIZABLE | (sets->fullscreen > 0 ? SDL_FULLSCREEN : 0);
+    SDL_Surface* surface = SDL_SetVideoMode(screenwidth, screenheight, screenbpp, flags);
+    if (!surface) {
+        std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", screenwidth, screenheight,
+                     screenbpp, SDL_GetError());
+        exitProgram(-1);
+    }
+    screenwidth = surface->w;
+    screenheight = surface->h;
+    setupOpengl(screenwidth, screenheight);
+}
+
+// The sizes of the debris arrays follow the detail setting; a new size needs new arrays.
+void luoSirpaleet()
+{
+    delete[] sirpale;
+    sirpale = new (std::nothrow) Sirpale[sirpaleita]();
+    bool ok = sirpale != nullptr;
+    for (int i = 0; i < PELAAJIA && ok; i++) {
+        delete[] player[i].alkusirpale;
+        player[i].alkusirpale = new (std::nothrow) Sirpale[alkusirpaleita]();
+        ok = player[i].alkusirpale != nullptr;
+    }
+    if (!ok) {
+        std::printf("muistibugi\n");
+        exitProgram(-1);
+    }
+}
+
+} // namespace
+
+void otaAsetuksetKayttoon(const AsetusArvot& a)
+{
+    bool videoMuuttui = a.width != sets->width || a.height != sets->height || a.fullscreen != sets->fullscreen;
+
+    sets->width = a.width;
+    sets->height = a.height;
+    sets->ai = a.ai;
+    sets->credits = a.credits;
+    fullcredits = a.credits;
+    sets->fps = a.fps;
+    sets->musics = a.musics;
+    sets->efects = a.efects;
+    sets->musicvolume = static_cast<float>(a.musicvolume);
+    sets->soundvolume = static_cast<float>(a.soundvolume);
+    sets->playermaara = a.players;
+    screenwidth = a.width;
+    screenheight = a.height;
+    sirpaleita = sets->detail * 500 + 1000;
+    alkusirpaleita = static_cast<int>(sirpaleita / 12.5);
+
+    if (a.players != players)
+        asetaPelaajamaara(a.players, true);
+    calculatefps = static_cast<float>(a.fps);
+
+    if (!SDL_GetVideoInfo()) {
+        std::printf("Could not get video info with SDL: %s.\n", SDL_GetError());
+        exitProgram(2);
+    }
+    if (videoMuuttui) {
+        sets->fullscreen = a.fullscreen;
+        vaihdaVideotila();
+    }
+
+    bool musiikki = a.musics > 0;
+    if (musiikki && !musiikkipaalla) {
+        musiikkipaalla = true;
+        aloitaTaustamusiikki();
+    } else if (!musiikki && musiikkipaalla) {
+        // Off first, so the end of the stopped track cannot start the next one.
+        musiikkipaalla = false;
+        if (backgroundsong)
+            backgroundsong->stop();
+    }
+
+    efektitpaalla = a.efects > 0;
+    setSoundVolumes();
+
+    for (int i = 0; i < PELAAJIA; i++) {
+        player[i].annaAanet(alus[player[i].alus.numero]);
+        player[i].tiimi = sets->team[i];
+    }
+
+    luoSirpaleet();
+
+    if (sets->saveFile() != 1)
+        std::printf("Saving settings not finished\n");
+    setSoundVolumes();
+}
+
+void asetusmenu()
+{
+    AsetusArvot a = lueAsetusArvot(*sets);
+    for (int i = 0; i < PELAAJIA; i++)
+        player[i].pfire = false;
+    int selection = 0;
+    for (;;) {
+        processEvents();
+        Player& p = player[0];
+        // Left and Right step the item at once; Enter steps it up; Escape applies and leaves.
+        int suunta = 1;
+        bool toimi;
+        if (p.pleft) {
+            p.pleft = false;
+            suunta = -1;
+            toimi = true;
+        } else if (p.pright) {
+            p.pright = false;
+            toimi = true;
+        } else {
+            toimi = lueValikkoNapit(selection, KOHTA_TALLENNA_JA_POISTU);
+        }
+        if (toimi) {
+            entterpressed = false;
+            escpressed = false;
+            AsetusToiminto t = muutaAsetusta(a, selection, suunta);
+            if (t == ASETUS_PELAAJAVALIKKO) {
+                if (a.players != players)
+                    asetaPelaajamaara(a.players, false);
+                playerMenu();
+                for (int i = 0; i < PELAAJIA; i++)
+                    sets->team[i] = player[i].tiimi;
+                tyhjennaValikkoNapit();
+            } else if (t == ASETUS_TALLENNA) {
+                otaAsetuksetKayttoon(a);
+            } else if (t == ASETUS_TALLENNA_JA_POISTU) {
+                otaAsetuksetKayttoon(a);
+                tyhjennaValikkoNapit();
+                return;
+            }
+        }
+        odotaValikkoFreimi();
+        drawAsetusmenu(selection, a.width, a.height, a.fullscreen, a.ai, a.musics, a.efects, a.credits, a.fps,
+                       a.musicvolume, a.soundvolume, a.players);
+        updateAudio();
+    }
+}

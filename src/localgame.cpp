@@ -1,0 +1,245 @@
+// The local match: its menu, the start of each kind of match, and the match loop with
+// its frame pacing, backlog limits and end test.
+#include "Menu.h"
+#include "Sets.h"
+#include "audio.h"
+#include "main.h"
+#include "scene.h"
+#include "scene_piirra.h"
+
+int satunnainenAlus()
+{
+    int k = static_cast<int>(random(10000) / 10001 * ALUKSIA);
+    return (k >= ALUKSIA || k < 0) ? 0 : k;
+}
+
+namespace {
+
+// The per-pilot start of a match: alive, with the given score or credits.
+void alustaPilotit(float pisteet, bool satunnaisetAlukset)
+{
+    for (int i = 0; i < players; i++) {
+        player[i].kuolema = 0;
+        player[i].pisteet = pisteet;
+        if (satunnaisetAlukset)
+            player[i].uudestaan(alus[satunnainenAlus()]);
+    }
+}
+
+} // namespace
+
+void alustaPaikallinenPeli(int kohta)
+{
+    joinpeli = false;
+    hostpeli = false;
+    float krediitit = static_cast<float>(fullcredits);
+    switch (kohta) {
+    case KOHTA_SATUNNAISET:
+        gamemode = 1;
+        pistepeli = false;
+        saavalita = false;
+        alustaPilotit(0, true);
+        ekapisteframe = true;
+        break;
+    case KOHTA_KREDIITTIPELI:
+        // The first frame opens the ship selection for every pilot.
+        gamemode = 0;
+        pistepeli = true;
+        saavalita = true;
+        alustaPilotit(krediitit, false);
+        ekapisteframe = true;
+        break;
+    case KOHTA_KREDIITIT_SATUNNAISET:
+        // The free ships are replaced in the first frame, which buys every pilot one.
+        gamemode = 1;
+        pistepeli = true;
+        saavalita = false;
+        alustaPilotit(krediitit, true);
+        ekapisteframe = true;
+        break;
+    case KOHTA_DOMINOINTI:
+    case KOHTA_LIPPU:
+    case KOHTA_SIENI:
+        // The objective modes score by their flowers and mushrooms; until those exist the
+        // match runs with its rules (backlog and score limit) over plain flight.
+        gamemode = 2 + (kohta - KOHTA_DOMINOINTI);
+        pistepeli = false;
+        saavalita = false;
+        alustaPilotit(0, true);
+        if (kohta == KOHTA_SIENI)
+            ekapisteframe = true;
+        break;
+    default:
+        break;
+    }
+}
+
+PaikallinenPeli pelinSaannot(int kohta)
+{
+    switch (kohta) {
+    case KOHTA_JATKA:
+        return pistepeli ? PELI_KREDIITIT : PELI_VAPAA;
+    case KOHTA_KREDIITTIPELI:
+    case KOHTA_KREDIITIT_SATUNNAISET:
+        return PELI_KREDIITIT;
+    case KOHTA_DOMINOINTI:
+        return PELI_DOMINOINTI;
+    case KOHTA_LIPPU:
+        return PELI_LIPPU;
+    case KOHTA_SIENI:
+        return PELI_SIENI;
+    default:
+        return PELI_VAPAA;
+    }
+}
+
+void rajaaJalkea(PaikallinenPeli peli)
+{
+    switch (peli) {
+    case PELI_VAPAA:
+        break;
+    case PELI_DOMINOINTI:
+        // Domination scores per frame: a long stall is cut short but still simulates a frame.
+        if (oldframecounter < framecounter - 10)
+            oldframecounter = framecounter - 1;
+        break;
+    default:
+        // Credits and captures are decided by contacts: a stall drops its backlog instead
+        // of letting the ships jump through each other.
+        if (oldframecounter < framecounter - 5)
+            oldframecounter = framecounter;
+        break;
+    }
+}
+
+bool paikallinenPeliOhi(PaikallinenPeli peli)
+{
+    if (peli == PELI_VAPAA)
+        return false;
+    if (peli == PELI_KREDIITIT) {
+        // Runs of equal teams among the pilots still in: fewer than two means one team is left.
+        int jaksoja = 0;
+        int edellinen = 0;
+        for (int i = 0; i < players; i++) {
+            if (player[i].pisteet < 0)
+                continue;
+            if (jaksoja == 0 || player[i].tiimi != edellinen)
+                jaksoja++;
+            edellinen = player[i].tiimi;
+        }
+        return jaksoja < 2;
+    }
+    for (int i = 0; i < players; i++)
+        if (player[i].pisteet >= fullcredits)
+            return true;
+    return false;
+}
+
+int voittajaTiimi()
+{
+    int voittaja = 0;
+    float paras = -2;
+    for (int i = 0; i < players; i++) {
+        if (player[i].pisteet > paras) {
+            voittaja = player[i].tiimi;
+            paras = static_cast<float>(static_cast<int>(player[i].pisteet));
+        }
+    }
+    return voittaja;
+}
+
+bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana)
+{
+    bool loppui = false;
+    while (!escpressed) {
+        waitFrame();
+        if (jatkoVapaana) {
+            // An interrupted match that was not a credit match goes on without its objectives.
+            gamemode = 1;
+            pistepeli = false;
+            joinpeli = false;
+            hostpeli = false;
+            ekapisteframe = true;
+        }
+        rajaaJalkea(peli);
+        int skipframes = framecounter - oldframecounter;
+        for (int i = 0; i < skipframes; i++) {
+            oldframecounter++;
+            calculatedframes++;
+            calculateFrame(oldframecounter);
+        }
+        if (paikallinenPeliOhi(peli)) {
+            escpressed = true;
+            loppui = true;
+        }
+        processEvents();
+        drawedframes++;
+        framesdrawn++;
+        drawFrame(framecounter);
+        updateAudio();
+    }
+    return loppui;
+}
+
+namespace {
+
+void aloitaPeli(int kohta)
+{
+    alustaPaikallinenPeli(kohta);
+    if (pelaaPaikallinen(pelinSaannot(kohta), false)) {
+        // The victory screen joins here with the match-end module; until then an ended
+        // match goes straight back to this menu.
+        entterpressed = false;
+    }
+}
+
+void jatkaPelia()
+{
+    bool vapaana = !pistepeli;
+    if (pistepeli) {
+        gamemode = 0;
+        ekapisteframe = true;
+    }
+    if (pelaaPaikallinen(pelinSaannot(KOHTA_JATKA), vapaana))
+        entterpressed = false;
+}
+
+void toimiPaikallisessaValikossa(int selection)
+{
+    switch (selection) {
+    case KOHTA_JATKA:
+        jatkaPelia();
+        break;
+    case KOHTA_ASETUKSET:
+        asetusmenu();
+        break;
+    case KOHTA_POISTU:
+        break;
+    default:
+        aloitaPeli(selection);
+        break;
+    }
+}
+
+} // namespace
+
+void onePlayerGameMenu()
+{
+    saavalita = true;
+    gamemode = 1;
+    int selection = KOHTA_SATUNNAISET;
+    for (;;) {
+        processEvents();
+        joinpeli = false;
+        hostpeli = false;
+        if (lueValikkoNapit(selection, KOHTA_POISTU)) {
+            toimiPaikallisessaValikossa(selection);
+            tyhjennaValikkoNapit();
+            if (selection == KOHTA_POISTU)
+                return;
+        }
+        odotaValikkoFreimi();
+        drawOnePlayerGameMenu(selection);
+        updateAudio();
+    }
+}

@@ -1,0 +1,398 @@
+// Menu logic without drawing: the shared key handling, every settings item, applying and
+// saving the settings, and the player set-up table.
+#include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Menu.h"
+#include "test_menu_maailma.h"
+
+namespace {
+
+class Menu : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { luoTestimaailma(); }
+
+    void SetUp() override
+    {
+        vapautaNapit();
+        std::remove("sets.txt");
+        rmdir("sets.txt");
+        delete sets;
+        sets = new Sets();
+        players = sets->playermaara;
+        fullcredits = sets->credits;
+        sirpaleita = sets->detail * 500 + 1000;
+        alkusirpaleita = static_cast<int>(sirpaleita / 12.5);
+        modes = nullptr;
+        modenumber = 0;
+    }
+    void TearDown() override
+    {
+        vapautaNapit();
+        modes = nullptr;
+        rmdir("sets.txt");
+    }
+
+    static std::string tiedosto(const char* nimi)
+    {
+        std::ifstream f(nimi, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+// --- The key handling every menu shares ---
+
+struct NappiTapaus {
+    const char* nimi;
+    int alku;
+    bool ylos, alas, enter, esc;
+    int odotettu;
+    bool toimii;
+};
+
+TEST_F(Menu, SharedKeysMoveWrapAndAct)
+{
+    const NappiTapaus tapaukset[] = {
+        {"up moves up", 3, true, false, false, false, 2, false},
+        {"up from the first wraps to the last", 0, true, false, false, false, 8, false},
+        {"down from the last wraps to the first", 8, false, true, false, false, 0, false},
+        {"down moves down", 2, false, true, false, false, 3, false},
+        {"enter acts where it is", 5, false, false, true, false, 5, true},
+        {"escape picks the way out and acts", 2, false, false, false, true, 8, true},
+        {"enter wins over escape", 4, false, false, true, true, 4, true},
+    };
+    for (const NappiTapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        vapautaNapit();
+        player[0].pylos = t.ylos;
+        player[0].palas = t.alas;
+        entterpressed = t.enter;
+        escpressed = t.esc;
+        int valinta = t.alku;
+        EXPECT_EQ(lueValikkoNapit(valinta, 8), t.toimii);
+        EXPECT_EQ(valinta, t.odotettu);
+        EXPECT_FALSE(player[0].pylos || player[0].palas) << "a move is used up once it is made";
+        EXPECT_FALSE(entterpressed || escpressed) << "so is Enter or Escape, or the next menu would act on it";
+    }
+}
+
+TEST_F(Menu, AfterAnActionNothingStaysPressed)
+{
+    Player& p = player[0];
+    p.pylos = p.palas = p.pleft = p.pright = p.pfire = true;
+    entterpressed = escpressed = true;
+    tyhjennaValikkoNapit();
+    EXPECT_FALSE(p.pylos || p.palas || p.pleft || p.pright || p.pfire || entterpressed || escpressed);
+}
+
+// --- Settings items ---
+
+struct AsetusTapaus {
+    const char* nimi;
+    int kohta;
+    int suunta;
+    int alku;
+    int odotettu;
+};
+
+int& arvo(AsetusArvot& a, int kohta)
+{
+    switch (kohta) {
+    case KOHTA_FULLSCREEN: return a.fullscreen;
+    case KOHTA_PELAAJAT: return a.players;
+    case KOHTA_MUSIIKKI: return a.musics;
+    case KOHTA_EFEKTIT: return a.efects;
+    case KOHTA_KREDIITIT: return a.credits;
+    case KOHTA_FPS: return a.fps;
+    case KOHTA_MUSIIKKIVOIMAKKUUS: return a.musicvolume;
+    default: return a.soundvolume;
+    }
+}
+
+TEST_F(Menu, EverySettingStepsAndWrapsAsShown)
+{
+    const AsetusTapaus tapaukset[] = {
+        {"full screen on", KOHTA_FULLSCREEN, 1, 0, 1},
+        {"full screen off", KOHTA_FULLSCREEN, -1, 1, 0},
+        {"pilots down from 2 wrap to 16", KOHTA_PELAAJAT, -1, 2, 16},
+        {"pilots up from 16 wrap to 2", KOHTA_PELAAJAT, 1, 16, 2},
+        {"pilots up", KOHTA_PELAAJAT, 1, 2, 3},
+        {"music toggles", KOHTA_MUSIIKKI, 1, 1, 0},
+        {"effects toggle", KOHTA_EFEKTIT, -1, 0, 1},
+        {"credits up", KOHTA_KREDIITIT, 1, 200, 225},
+        {"credits below 25 wrap to 1000", KOHTA_KREDIITIT, -1, 25, 1000},
+        {"credits above 1000 wrap to 25", KOHTA_KREDIITIT, 1, 1000, 25},
+        {"fps down by 5 below 110", KOHTA_FPS, -1, 105, 100},
+        {"fps down by 10 from 110", KOHTA_FPS, -1, 110, 100},
+        {"fps below 50 wraps to 200", KOHTA_FPS, -1, 50, 200},
+        {"fps up by 5 below 100", KOHTA_FPS, 1, 95, 100},
+        {"fps up by 10 from 100", KOHTA_FPS, 1, 100, 110},
+        {"fps above 200 wraps to 50", KOHTA_FPS, 1, 200, 50},
+        {"music volume down", KOHTA_MUSIIKKIVOIMAKKUUS, -1, 50, 45},
+        {"music volume below 0 wraps to 100", KOHTA_MUSIIKKIVOIMAKKUUS, -1, 3, 100},
+        {"sound volume above 100 wraps to 0", KOHTA_AANIVOIMAKKUUS, 1, 100, 0},
+    };
+    for (const AsetusTapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        AsetusArvot a = lueAsetusArvot(*sets);
+        arvo(a, t.kohta) = t.alku;
+        EXPECT_EQ(muutaAsetusta(a, t.kohta, t.suunta), ASETUS_MUUTETTU);
+        EXPECT_EQ(arvo(a, t.kohta), t.odotettu);
+    }
+}
+
+TEST_F(Menu, VolumesStepFinelyWithFireHeldAndReachTheRecordAtOnce)
+{
+    AsetusArvot a = lueAsetusArvot(*sets);
+    a.musicvolume = 50;
+    a.soundvolume = 50;
+    player[1].pfire = true;
+    muutaAsetusta(a, KOHTA_MUSIIKKIVOIMAKKUUS, 1);
+    player[1].pfire = false;
+    player[0].pfire = true;
+    muutaAsetusta(a, KOHTA_AANIVOIMAKKUUS, -1);
+    EXPECT_EQ(a.musicvolume, 51);
+    EXPECT_EQ(a.soundvolume, 49);
+    EXPECT_FLOAT_EQ(sets->musicvolume, 51);
+    EXPECT_FLOAT_EQ(sets->soundvolume, 49);
+}
+
+TEST_F(Menu, DetailWrapsAndTheDebrisCapacityFollows)
+{
+    struct {
+        int alku, suunta, odotettu, sirpaleet, alku_sirpaleet;
+    } const tapaukset[] = {
+        {3, 1, 0, 1000, 80},
+        {0, -1, 3, 2500, 200},
+        {1, 1, 2, 2000, 160},
+    };
+    for (const auto& t : tapaukset) {
+        sets->detail = t.alku;
+        AsetusArvot a = lueAsetusArvot(*sets);
+        muutaAsetusta(a, KOHTA_DETAIL, t.suunta);
+        EXPECT_EQ(sets->detail, t.odotettu);
+        EXPECT_EQ(sirpaleita, t.sirpaleet);
+        EXPECT_EQ(alkusirpaleita, t.alku_sirpaleet);
+    }
+}
+
+TEST_F(Menu, CameraTogglesAndTheActionItemsAskTheLoop)
+{
+    AsetusArvot a = lueAsetusArvot(*sets);
+    muutaAsetusta(a, KOHTA_KAMERA, 1);
+    EXPECT_EQ(sets->cammode, 1);
+    muutaAsetusta(a, KOHTA_KAMERA, -1);
+    EXPECT_EQ(sets->cammode, 0);
+    EXPECT_EQ(muutaAsetusta(a, KOHTA_PELAAJAVALIKKO, 1), ASETUS_PELAAJAVALIKKO);
+    EXPECT_EQ(muutaAsetusta(a, KOHTA_TALLENNA, -1), ASETUS_TALLENNA);
+    EXPECT_EQ(muutaAsetusta(a, KOHTA_TALLENNA_JA_POISTU, 1), ASETUS_TALLENNA_JA_POISTU);
+}
+
+TEST_F(Menu, ResolutionStepsThroughTheModesLargestFirst)
+{
+    SDL_Rect suuri = {0, 0, 1024, 768}, keski = {0, 0, 800, 600}, pieni = {0, 0, 640, 480};
+    SDL_Rect* kolme[] = {&suuri, &keski, &pieni, nullptr};
+    SDL_Rect* yksi[] = {&keski, nullptr};
+    struct {
+        const char* nimi;
+        SDL_Rect** lista;
+        int alku, suunta, odotettu, leveys;
+    } const tapaukset[] = {
+        {"smaller", kolme, 0, -1, 1, 800},
+        {"smallest wraps to largest", kolme, 2, -1, 0, 1024},
+        {"larger", kolme, 2, 1, 1, 800},
+        {"largest wraps to smallest", kolme, 0, 1, 2, 640},
+        {"one mode, down", yksi, 0, -1, 0, 800},
+        {"one mode, up", yksi, 0, 1, 0, 800},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        modes = t.lista;
+        modenumber = t.alku;
+        AsetusArvot a = lueAsetusArvot(*sets);
+        muutaAsetusta(a, KOHTA_RESOLUUTIO, t.suunta);
+        EXPECT_EQ(modenumber, t.odotettu);
+        EXPECT_EQ(a.width, t.leveys);
+    }
+    modes = nullptr;
+    AsetusArvot a = lueAsetusArvot(*sets);
+    muutaAsetusta(a, KOHTA_RESOLUUTIO, 1);
+    EXPECT_EQ(a.width, sets->width) << "without a mode list the item does nothing";
+}
+
+// --- Applying ---
+
+TEST_F(Menu, ApplyingOnlyTheDetailRecreatesTheDebrisAndKeepsTheWindow)
+{
+    SDL_Surface* ikkuna = SDL_GetVideoSurface();
+    screenwidth = sets->width;
+    screenheight = sets->height;
+    AsetusArvot a = lueAsetusArvot(*sets);
+    muutaAsetusta(a, KOHTA_DETAIL, -1);
+    sirpale[0].aika = 5;
+    otaAsetuksetKayttoon(a);
+    EXPECT_EQ(SDL_GetVideoSurface(), ikkuna) << "no new video mode for a detail change";
+    EXPECT_EQ(sirpaleita, 2000);
+    EXPECT_EQ(alkusirpaleita, 160);
+    ASSERT_NE(sirpale, nullptr);
+    // A fresh pool of the new size: every fragment dead, the last one writable.
+    EXPECT_EQ(sirpale[0].aika, 0);
+    sirpale[sirpaleita - 1].aika = 1;
+    for (int i = 0; i < PELAAJIA; i++) {
+        ASSERT_NE(player[i].alkusirpale, nullptr);
+        player[i].alkusirpale[alkusirpaleita - 1].aika = 1;
+    }
+    EXPECT_NE(tiedosto("sets.txt").find("detail=2;\r\n"), std::string::npos);
+}
+
+TEST_F(Menu, ApplyStoresEveryWorkingValueAndSavesIt)
+{
+    AsetusArvot a = lueAsetusArvot(*sets);
+    a.credits = 475;
+    a.fps = 120;
+    a.musicvolume = 35;
+    a.soundvolume = 65;
+    a.musics = 0;
+    a.efects = 1;
+    testing::internal::CaptureStdout();
+    otaAsetuksetKayttoon(a);
+    std::string ulos = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ulos.find("Saving settings not finished"), std::string::npos);
+    EXPECT_DOUBLE_EQ(fullcredits, 475);
+    EXPECT_FLOAT_EQ(calculatefps, 120);
+    EXPECT_TRUE(efektitpaalla);
+    std::string s = tiedosto("sets.txt");
+    for (const char* rivi : {"credits=475;\r\n", "fps=120;\r\n", "music volume=35;\r\n", "sound volume=65;\r\n",
+                             "soundeffects=1;\r\n", "musics=0;\r\n"})
+        EXPECT_NE(s.find(rivi), std::string::npos) << rivi;
+    Sets luettu;
+    luettu.loadFile("sets.txt");
+    EXPECT_EQ(luettu.fps, 120);
+    EXPECT_DOUBLE_EQ(luettu.credits, 475);
+    calculatefps = 100;
+}
+
+TEST_F(Menu, AnUnwritableSettingsFileIsReportedAndTheValuesStay)
+{
+    ASSERT_EQ(mkdir("sets.txt", 0700), 0);
+    AsetusArvot a = lueAsetusArvot(*sets);
+    a.credits = 300;
+    testing::internal::CaptureStdout();
+    otaAsetuksetKayttoon(a);
+    std::string ulos = testing::internal::GetCapturedStdout();
+    EXPECT_NE(ulos.find("Saving settings not finished\n"), std::string::npos);
+    EXPECT_DOUBLE_EQ(sets->credits, 300);
+    EXPECT_DOUBLE_EQ(fullcredits, 300);
+}
+
+TEST_F(Menu, RaisingThePilotCountGivesTheNewSlotItsRecordedSetUp)
+{
+    sets->team[2] = 7;
+    sets->ihminen[2] = false;
+    player[2].kuolema = 123;
+    player[2].pfire = true;
+    player[2].numero = 9;
+    AsetusArvot a = lueAsetusArvot(*sets);
+    a.credits = 350;
+    muutaAsetusta(a, KOHTA_PELAAJAT, 1);
+    ASSERT_EQ(a.players, 3);
+    otaAsetuksetKayttoon(a);
+    EXPECT_EQ(players, 3);
+    EXPECT_EQ(sets->playermaara, 3);
+    const Player& p = player[2];
+    EXPECT_EQ(p.kuolema, 0);
+    EXPECT_EQ(p.numero, 2);
+    EXPECT_FALSE(p.pfire);
+    EXPECT_FLOAT_EQ(p.pisteet, 350) << "the new credits setting, applied before the pilots";
+    EXPECT_EQ(p.tiimi, 7);
+    EXPECT_FALSE(p.ihmispelaaja);
+    EXPECT_GE(p.alus.numero, 0);
+    EXPECT_LT(p.alus.numero, ALUKSIA);
+    EXPECT_GE(p.x * p.x + p.y * p.y, 80.0f * 80.0f) << "placed like any respawn";
+    EXPECT_NE(tiedosto("sets.txt").find("players=3;\r\n"), std::string::npos);
+}
+
+TEST_F(Menu, PilotSetUpCountChangeKeepsShipsOutsideTheApplyItems)
+{
+    player[3].uudestaan(alus[13]);
+    sets->team[3] = 4;
+    asetaPelaajamaara(4, false);
+    EXPECT_EQ(players, 4);
+    EXPECT_EQ(player[3].alus.numero, 13);
+    EXPECT_EQ(player[3].tiimi, 4);
+    asetaPelaajamaara(2, false);
+}
+
+// --- Player set-up ---
+
+TEST_F(Menu, PlayerSetUpCursorMoves)
+{
+    players = 3;  // rows 0..2 and the leaving row 3
+    struct {
+        const char* nimi;
+        PelaajaKursori alku;
+        bool ylos, alas, sivulle;
+        PelaajaKursori odotettu;
+    } const tapaukset[] = {
+        {"down", {0, SARAKE_IHMINEN}, false, true, false, {1, SARAKE_IHMINEN}},
+        {"down onto the leaving row", {2, SARAKE_IHMINEN}, false, true, false, {3, SARAKE_IHMINEN}},
+        {"down from the leaving row wraps", {3, SARAKE_IHMINEN}, false, true, false, {0, SARAKE_IHMINEN}},
+        {"up from the top wraps to the leaving row", {0, SARAKE_IHMINEN}, true, false, false, {3, SARAKE_IHMINEN}},
+        {"team column skips the leaving row", {2, SARAKE_TIIMI}, false, true, false, {0, SARAKE_TIIMI}},
+        {"team column wraps up to the last pilot", {0, SARAKE_TIIMI}, true, false, false, {2, SARAKE_TIIMI}},
+        {"sideways", {1, SARAKE_IHMINEN}, false, false, true, {1, SARAKE_TIIMI}},
+        {"sideways back", {1, SARAKE_TIIMI}, false, false, true, {1, SARAKE_IHMINEN}},
+        {"into the team column on the leaving row moves up", {3, SARAKE_IHMINEN}, false, false, true,
+         {2, SARAKE_TIIMI}},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        vapautaNapit();
+        player[0].pylos = t.ylos;
+        player[0].palas = t.alas;
+        player[0].pright = t.sivulle;
+        PelaajaKursori k = t.alku;
+        liikutaPelaajaKursoria(k);
+        EXPECT_EQ(k.rivi, t.odotettu.rivi);
+        EXPECT_EQ(k.sarake, t.odotettu.sarake);
+    }
+    players = 2;
+}
+
+TEST_F(Menu, PlayerSetUpActions)
+{
+    players = 8;
+    for (int i = 0; i < PELAAJIA; i++)
+        sets->ihminen[i] = i < 4;
+    PelaajaKursori k = {1, SARAKE_IHMINEN};
+    EXPECT_FALSE(toimiPelaajaKursorilla(k));
+    EXPECT_FALSE(sets->ihminen[1]) << "slot 1 becomes a computer pilot";
+    k = {5, SARAKE_IHMINEN};
+    EXPECT_FALSE(toimiPelaajaKursorilla(k));
+    EXPECT_FALSE(sets->ihminen[5]) << "slot 5 has no keys and cannot be made human";
+
+    k = {6, SARAKE_TIIMI};
+    player[6].tiimi = 14;
+    toimiPelaajaKursorilla(k);
+    EXPECT_EQ(player[6].tiimi, 15);
+    toimiPelaajaKursorilla(k);
+    EXPECT_EQ(player[6].tiimi, 0) << "team 16 wraps to the first team";
+
+    player[1].ihmispelaaja = true;
+    k = {8, SARAKE_IHMINEN};
+    EXPECT_TRUE(toimiPelaajaKursorilla(k)) << "the leaving row closes the screen";
+    for (int i = 0; i < PELAAJIA; i++)
+        EXPECT_EQ(player[i].ihmispelaaja, sets->ihminen[i]) << i;
+    players = 2;
+}
+
+} // namespace
