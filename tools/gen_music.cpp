@@ -14,7 +14,7 @@
 
 namespace {
 
-enum Inst { LEAD, BELL, PAD, BASS, ARP, KICK, SNARE, HAT, OPENHAT, CLAP, NUM_INST };
+enum Inst { LEAD, BELL, PAD, BASS, ARP, KICK, SNARE, HAT, OPENHAT, CLAP, CRASH, NUM_INST };
 
 struct Note {
     double beat, len;  // in beats
@@ -228,6 +228,7 @@ std::vector<Note> compose(const SongDef& s, double& totalBeats) {
                 } else if (sec == 'K') {
                     notes.push_back({b0, 0.3, 0, 0.6f, KICK});
                 }
+                if (bar == 0 && (sec == 'A' || sec == 'B')) notes.push_back({b0, 0.5, 0, 0.5f, CRASH});  // mark the section
                 if (fill && !soft)
                     for (int k = 0; k < 4; ++k) notes.push_back({b0 + 3 + k * 0.25, 0.15, 0, 0.4f + 0.12f * k, SNARE});
             }
@@ -254,6 +255,7 @@ Buffer renderNote(const Note& n, double spb, const SongDef& s, Rng& noise) {
         case LEAD: tail = 0.25; break;
         case KICK: tail = 0.4; break;
         case OPENHAT: tail = 0.3; break;
+        case CRASH: tail = 1.8; break;
         default: tail = 0.2; break;
     }
     size_t len = size_t((gate + tail) * kRate);
@@ -331,6 +333,12 @@ Buffer renderNote(const Note& n, double spb, const SongDef& s, Rng& noise) {
                 x = f.high * fastExp(-t / (n.inst == HAT ? 0.03 : 0.15)) * 0.6;
                 break;
             }
+            case CRASH: {
+                f.run(noise.bip(), 7000, 0.6);
+                double ring = std::sin(2 * kPi * 3150 * t + 2 * std::sin(2 * kPi * 4410 * t));
+                x = (f.high * 0.8 + ring * 0.12) * fastExp(-t / 0.5);
+                break;
+            }
             case CLAP: {
                 f.run(noise.bip(), 1600, 1.5);
                 double env = 0;
@@ -365,6 +373,7 @@ Mix mixOf(Inst i) {
         case HAT: return {0.16, 0.3, 0.05};
         case OPENHAT: return {0.14, 0.3, 0.1};
         case CLAP: return {0.32, -0.05, 0.3};
+        case CRASH: return {0.2, -0.4, 0.3};
         default: return {0, 0, 0};
     }
 }
@@ -434,7 +443,7 @@ bool writeRoll(const std::string& path, const SongDef& s) {
     Image img(int(totalBeats * pxPerBeat) + 1, (highest - lowest) * rowH + 40);
     const float colour[NUM_INST][3] = {{1, 0.3f, 0.3f}, {1, 0.6f, 0.2f}, {0.3f, 0.3f, 0.8f}, {0.2f, 0.9f, 0.3f},
                                        {0.8f, 0.8f, 0.2f}, {1, 1, 1}, {0.7f, 0.7f, 0.7f}, {0.4f, 0.4f, 0.4f},
-                                       {0.5f, 0.5f, 0.5f}, {0.9f, 0.5f, 0.9f}};
+                                       {0.5f, 0.5f, 0.5f}, {0.9f, 0.5f, 0.9f}, {0.6f, 0.9f, 1}};
     for (int b = 0; b < int(totalBeats); b += 4)
         for (int y = 0; y < img.h; ++y) img.set(b * pxPerBeat, y, 0.15f, 0.15f, 0.15f);
     for (const Note& n : notes) {
