@@ -249,6 +249,8 @@ void alus7()
 {
     uusiLista(8);
     malliTila();
+    // Drawn small by its ship scale: the model is made larger here, exhaust included.
+    glScalef(1.5f, 1.5f, 1.5f);
     vari(0.6f, 0.6f, 0.6f);
     elli(0, 0, 0, 0.32f, 1.45f, 0.32f);
     vari(0.8f, 0.1f, 0.1f);
@@ -277,6 +279,7 @@ void alus8()
 {
     uusiLista(9);
     malliTila();
+    glScalef(1.45f, 1.45f, 1.45f);
     vari(0.8f, 0.73f, 0.7f);
     elli(0, -0.55f, 0, 0.7f, 0.85f, 0.45f);
     elli(0, 0.35f, 0.05f, 0.45f, 0.45f, 0.35f);
@@ -363,6 +366,7 @@ void alus12()
 {
     uusiLista(18);
     malliTila();
+    glScalef(1.3f, 1.3f, 1.3f);
     vari(0.6f, 0.6f, 0.6f);
     elli(0, 0, 0, 0.5f, 1.1f, 0.38f);
     elli(0, -1.0f, 0.05f, 0.28f, 0.28f, 0.25f, false);
@@ -378,7 +382,6 @@ void alus12()
     glEndList();
 
     uusiLista(25);
-    glTranslatef(0, 1.0f, -0.31f);
     spriteTila();
     glEndList();
 }
@@ -436,16 +439,17 @@ void alus15()
     vari(0.5f, 0.5f, 0.5f, 1);
     elli(0, 0, 0, 0.45f, 0.7f, 0.35f);
     vari(0.6f, 0.6f, 0.6f, 1);
-    static const float jalat[4] = {40, -40, 140, -140};
-    for (float kulma : jalat) {
+    // Long arms with heavy pincers in front, short stubs behind.
+    static const float jalat[4][3] = {{32, 1.05f, 0.24f}, {-32, 1.05f, 0.24f}, {145, 0.55f, 0.11f}, {-145, 0.55f, 0.11f}};
+    for (const auto& j : jalat) {
         glPushMatrix();
-        glRotatef(kulma, 0, 0, 1);
-        putkiEteen(0, 0.3f, 0, 0.08f, 0.06f, 0.85f);
-        elli(0, 1.2f, 0, 0.16f, 0.16f, 0.16f, false);
+        glRotatef(j[0], 0, 0, 1);
+        putkiEteen(0, 0.3f, 0, 0.08f, 0.06f, j[1]);
+        elli(0, 0.35f + j[1], 0, j[2], 1.3f * j[2], j[2], false);
         glPopMatrix();
     }
     vari(0.8f, 0.1f, 0.1f, 0.8f);
-    elli(0, 0.1f, 0.15f, 0.55f, 0.82f, 0.42f);
+    elli(0, 0.3f, 0.15f, 0.5f, 0.7f, 0.42f);
     glEndList();
 
     uusiLista(30);

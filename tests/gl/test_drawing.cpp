@@ -1,0 +1,451 @@
+// What can be seen in the pixels: the planet, the stars by detail, team rings, text, the
+// ship models, and the state every drawing leaves behind. Needs X and the generated data.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Sets.h"
+#include "glapi.h"
+#include "harness.h"
+#include "main.h"
+#include "scene.h"
+#include "scene_piirra.h"
+
+namespace {
+
+bool valmis = false;
+
+class Piirto : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (ZARNU_HAVE_DATA && !valmis && avaaIkkuna(1024, 768)) {
+            alustaPeli();
+            valmis = true;
+        }
+    }
+    void SetUp() override
+    {
+        if (!valmis)
+            GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
+        asetaTaso(3);
+        tyhjaAreena(1);
+    }
+};
+
+// The flat camera of a match frame, so world points can be found in the picture.
+void tasokamera()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(camposx, camposy, camposz, camposx, camposy, 0, 0, 1, 0);
+}
+
+struct Keskiarvo {
+    double r = 0, g = 0, b = 0;
+};
+
+// Mean colour on a circle of world radius sade around (x, y) on the game plane.
+Keskiarvo kehalla(const Kuva& k, float x, float y, float sade)
+{
+    tasokamera();
+    Keskiarvo m;
+    const int n = 32;
+    for (int i = 0; i < n; i++) {
+        double px, py;
+        const double a = 2 * M_PI * i / n;
+        ruudulle(x + sade * std::cos(a), y + sade * std::sin(a), -35, px, py);
+        const unsigned char* p = k.px(static_cast<int>(px), static_cast<int>(py));
+        m.r += p[0] / double(n);
+        m.g += p[1] / double(n);
+        m.b += p[2] / double(n);
+    }
+    return m;
+}
+
+int valaistujaUlkona(const Kuva& k, int cx, int cy, int sade, int kynnys)
+{
+    int n = 0;
+    for (int y = 0; y < k.h; y++)
+        for (int x = 0; x < k.w; x++)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > sade * sade && k.kirkkaus(x, y) > kynnys)
+                n++;
+    return n;
+}
+
+TEST_F(Piirto, ThePlanetIsDrawnAtTheCentreInBothCameras)
+{
+    for (int cammode : {0, 1}) {
+        tyhjaAreena(cammode);
+        piirraKuva();
+        const Kuva k = lueKuva();
+        const unsigned char* p = k.px(k.w / 2, k.h / 2);
+        EXPECT_GT(k.kirkkaus(k.w / 2, k.h / 2), 300) << "camera " << cammode;
+        EXPECT_NEAR(p[0], p[2], 30) << "the planet is white, camera " << cammode;
+        // Nothing else stands in an empty arena: far from the planet it is dark (no stars yet).
+        asetaTaso(0);
+        piirraKuva();
+        EXPECT_EQ(valaistujaUlkona(lueKuva(), k.w / 2, k.h / 2, 90, 30), 0) << "camera " << cammode;
+        asetaTaso(3);
+    }
+}
+
+TEST_F(Piirto, DetailZeroDrawsNoStarsAndHigherDetailDoes)
+{
+    static const struct {
+        int detail;
+        bool tahtia;
+    } tapaukset[] = {{0, false}, {1, true}, {3, true}};
+    for (const auto& t : tapaukset) {
+        asetaTaso(t.detail);
+        piirraKuva();
+        const Kuva k = lueKuva();
+        const int valoa = valaistujaUlkona(k, k.w / 2, k.h / 2, 90, 30);
+        if (t.tahtia)
+            EXPECT_GT(valoa, 50) << "detail " << t.detail;
+        else
+            EXPECT_EQ(valoa, 0) << "detail " << t.detail;
+        EXPECT_GT(k.kirkkaus(k.w / 2, k.h / 2), 300) << "the planet stays, detail " << t.detail;
+    }
+}
+
+TEST_F(Piirto, ATeamRingOfTheTeamsColourSurroundsALiveShip)
+{
+    // Which channels the ring lights: r, g, b as 1 (bright) or 0 (dark).
+    static const struct {
+        int tiimi;
+        int r, g, b;
+    } tiimit[] = {{0, 1, 0, 0}, {1, 0, 0, 1}, {2, 0, 1, 0}, {3, 0, 1, 1}, {6, 1, 1, 0}, {13, 1, 0, 0}, {16, 1, 0, 0}};
+    const float x = 40, y = 20;
+    for (const auto& t : tiimit) {
+        tyhjaAreena(1);
+        asetaLentaja(0, 1, x, y, 90, t.tiimi);
+        piirraKuva();
+        const Kuva k = lueKuva();
+        const float sade = static_cast<float>(alus[1].sade);
+        const Keskiarvo m = kehalla(k, x, y, 1.5f * sade);
+        const double kirkkain = std::fmax(m.r, std::fmax(m.g, m.b));
+        EXPECT_GT(kirkkain, 50) << "team " << t.tiimi;
+        const double kanavat[3] = {m.r, m.g, m.b};
+        const int odotus[3] = {t.r, t.g, t.b};
+        for (int c = 0; c < 3; c++) {
+            if (odotus[c])
+                EXPECT_GT(kanavat[c], 0.8 * kirkkain) << "team " << t.tiimi << " channel " << c;
+            else
+                EXPECT_LT(kanavat[c], 0.4 * kirkkain) << "team " << t.tiimi << " channel " << c;
+        }
+        // Well outside the ring the glow has faded away.
+        const Keskiarvo ulko = kehalla(k, x, y, 3.5f * sade);
+        EXPECT_LT(ulko.r + ulko.g + ulko.b, 15) << "team " << t.tiimi;
+    }
+}
+
+TEST_F(Piirto, NoRingWithDebugModeNorForADeadPilotAndAGlowWhileAssembling)
+{
+    const float x = 40, y = 20;
+    const float sade = static_cast<float>(alus[1].sade);
+    auto rengas = [&]() {
+        piirraKuva();
+        const Keskiarvo m = kehalla(lueKuva(), x, y, 1.5f * sade);
+        return m.r + m.g + m.b;
+    };
+    auto keskella = [&]() {
+        piirraKuva();
+        const Kuva k = lueKuva();
+        tasokamera();
+        double px, py;
+        ruudulle(x, y, -35, px, py);
+        int valoa = 0;
+        for (int dy = -20; dy <= 20; dy++)
+            for (int dx = -20; dx <= 20; dx++)
+                valoa += k.kirkkaus(static_cast<int>(px) + dx, static_cast<int>(py) + dy) > 60;
+        return valoa;
+    };
+
+    asetaLentaja(0, 1, x, y, 90, 0);
+    EXPECT_GT(rengas(), 50);
+    EXPECT_GT(keskella(), 40) << "the ship itself";
+    debugmode = true;
+    EXPECT_LT(rengas(), 10);
+    EXPECT_GT(keskella(), 40) << "the ship without its ring";
+    debugmode = false;
+
+    player[0].kuolema = 300;
+    EXPECT_LT(rengas(), 10);
+    EXPECT_EQ(keskella(), 0) << "a wreck shows nothing";
+
+    player[0].kuolema = 200;
+    player[0].laitaAlkuSirpaleet();
+    for (int i = 0; i < 150; i++) {
+        player[0].kuolema--;
+        player[0].laskeAlkuSirpaleet();
+    }
+    EXPECT_GT(keskella(), 40) << "the fragments glow as they close in";
+}
+
+// The box of a text drawn at (x, y, z) with glyph half-size s, as pixels.
+struct Laatikko {
+    int x0, y0, x1, y1;
+};
+
+TEST_F(Piirto, TextLeavesInkWhereItIsWrittenAndNowhereElse)
+{
+    static const struct {
+        const char* teksti;
+        float koko;
+    } tekstit[] = {{"Zarnu", 1}, {"iiii", 1}, {"W@W", 2}, {"random ship", 0.6f}, {"", 1}};
+    for (const auto& t : tekstit) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glColor4f(1, 1, 1, 1);
+        const float x = -8, y = 2, z = -40;
+        gl_println(x, y, z, t.teksti, t.koko);
+        const Kuva k = lueKuva();
+        double ax, ay, bx, by;
+        const float s = t.koko;
+        ruudulle(x - s, y + s, z, ax, ay);
+        ruudulle(x - s + 2 * s * static_cast<float>(gl_pituus(t.teksti)) + s, y - s, z, bx, by);
+        const Laatikko l{static_cast<int>(ax) - 4, static_cast<int>(ay) - 4, static_cast<int>(bx) + 4,
+                         static_cast<int>(by) + 4};
+        int sisalla = 0, ulkona = 0;
+        for (int py = 0; py < k.h; py++)
+            for (int px = 0; px < k.w; px++) {
+                const bool muste = k.kirkkaus(px, py) > 90;
+                const bool laatikossa = px >= l.x0 && px <= l.x1 && py >= l.y0 && py <= l.y1;
+                (laatikossa ? sisalla : ulkona) += muste;
+            }
+        if (t.teksti[0])
+            EXPECT_GT(sisalla, 40) << '"' << t.teksti << '"';
+        else
+            EXPECT_EQ(sisalla, 0) << "an empty text draws nothing";
+        EXPECT_EQ(ulkona, 0) << '"' << t.teksti << '"';
+    }
+}
+
+TEST_F(Piirto, TeamColoursFollowTheTable)
+{
+    static const struct {
+        int tiimi;
+        float r, g, b;
+    } varit[] = {{0, 1, 0.25f, 0.25f}, {1, 0.25f, 0.25f, 1}, {2, 0.25f, 1, 0.25f}, {3, 0, 1, 1},
+                 {5, 1, 0, 1},         {7, 1, 0.6f, 0.6f},   {12, 0.6f, 1, 1},    {15, 0, 0, 1},
+                 {16, 1, 0, 0},        {-1, 1, 0, 0},        {1000, 1, 0, 0}};
+    for (const auto& v : varit) {
+        glColor4f(0.5f, 0.5f, 0.5f, 0.5f);
+        valitseVari(v.tiimi);
+        GLfloat c[4];
+        glGetFloatv(GL_CURRENT_COLOR, c);
+        EXPECT_FLOAT_EQ(c[0], v.r) << "team " << v.tiimi;
+        EXPECT_FLOAT_EQ(c[1], v.g) << "team " << v.tiimi;
+        EXPECT_FLOAT_EQ(c[2], v.b) << "team " << v.tiimi;
+        EXPECT_GE(c[3], 1.0f) << "team " << v.tiimi;
+    }
+}
+
+// Every model, in every state its drawing reads, ends in the frame's sprite state with the
+// matrix stack as it found it.
+TEST_F(Piirto, EveryShipLeavesTheSpriteStateAndTheMatrixAsItFoundThem)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    tasokamera();
+    GLint syvyys0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &syvyys0);
+    GLfloat m0[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m0);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    for (int laji = 0; laji < ALUKSIA; laji++)
+        for (int tila = 0; tila < 8; tila++) {
+            asetaLentaja(0, laji, 0, 0, 90, 0);
+            player[0].pylos = tila & 1;
+            player[0].suojapaalla = tila & 2;
+            hostpeli = tila & 4;
+            glEnable(GL_TEXTURE_2D);
+            glEnable(GL_BLEND);
+            glDisable(GL_LIGHTING);
+            glDisable(GL_DEPTH_TEST);
+            alus[laji].piirra(10, 5, -35, 90, 45, 0);
+            const std::string nimi = "ship " + std::to_string(laji) + " state " + std::to_string(tila);
+            EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D)) << nimi;
+            EXPECT_TRUE(glIsEnabled(GL_BLEND)) << nimi;
+            EXPECT_FALSE(glIsEnabled(GL_LIGHTING)) << nimi;
+            EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST)) << nimi;
+            GLint syvyys;
+            glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &syvyys);
+            EXPECT_EQ(syvyys, syvyys0) << nimi;
+            GLfloat m[16];
+            glGetFloatv(GL_MODELVIEW_MATRIX, m);
+            for (int i = 0; i < 16; i++)
+                ASSERT_FLOAT_EQ(m[i], m0[i]) << nimi;
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << nimi;
+        }
+    hostpeli = false;
+}
+
+// One ship alone, no ring, at a fixed place and a scale that fills a 96-pixel square.
+Kuva yksinaan(int laji, float kulma)
+{
+    tyhjaAreena(1);
+    debugmode = true;
+    asetaLentaja(0, laji, 0, 0, kulma, 0);
+    player[0].kuolema = 300;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const float etaisyys = 2.4f * static_cast<float>(alus[laji].sade) / std::tan(22.5f * PI / 180);
+    gluLookAt(0, 0, -35 + etaisyys, 0, 0, -35, 0, 1, 0);
+    const GLfloat paikka[] = {0, 0, -25, 1};
+    glLightfv(GL_LIGHT0, GL_POSITION, paikka);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    alus[laji].piirra(0, 0, -35, kulma, kulma, 0);
+    debugmode = false;
+    const Kuva koko = lueKuva();
+    // The middle square, shrunk 4 x 4 into one pixel each, so small shifts do not count.
+    Kuva k;
+    k.w = k.h = 96;
+    k.rgb.assign(96 * 96 * 3, 0);
+    const int x0 = koko.w / 2 - 192, y0 = koko.h / 2 - 192;
+    for (int y = 0; y < 384; y++)
+        for (int x = 0; x < 384; x++)
+            for (int c = 0; c < 3; c++)
+                k.rgb[((y / 4) * 96 + x / 4) * 3 + c] += koko.px(x0 + x, y0 + y)[c] / 16;
+    return k;
+}
+
+double ero(const Kuva& a, const Kuva& b)
+{
+    double e = 0;
+    for (size_t i = 0; i < a.rgb.size(); i++)
+        e += std::abs(a.rgb[i] - b.rgb[i]);
+    return e / a.rgb.size();
+}
+
+int musteella(const Kuva& k)
+{
+    int n = 0;
+    for (int y = 0; y < k.h; y++)
+        for (int x = 0; x < k.w; x++)
+            n += k.kirkkaus(x, y) > 45;
+    return n;
+}
+
+TEST_F(Piirto, TheShipsAreSolidDistinctAndShowWhichWayTheyHead)
+{
+    Kuva kuvat[ALUKSIA];
+    for (int laji = 0; laji < ALUKSIA; laji++) {
+        kuvat[laji] = yksinaan(laji, 90);
+        EXPECT_GT(musteella(kuvat[laji]), 200) << "ship " << laji << " is too faint or too small";
+        // Turned round it must look different: the nose and the tail differ. Ship 18's body
+        // tumbles on every axis by design and has no nose.
+        if (laji != 18) {
+            EXPECT_GT(ero(kuvat[laji], yksinaan(laji, 270)), 4.0) << "ship " << laji << " looks the same both ways";
+        }
+    }
+    for (int a = 0; a < ALUKSIA; a++)
+        for (int b = a + 1; b < ALUKSIA; b++)
+            EXPECT_GT(ero(kuvat[a], kuvat[b]), 4.0) << "ships " << a << " and " << b << " look alike";
+}
+
+TEST_F(Piirto, TheFrameLeavesBlendingAndTexturingOnAndLightingAndDepthOff)
+{
+    asetaOttelu(0);
+    piirraKuva();
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(Piirto, AReloadGivesThePilotsTheNewTextureNamesToo)
+{
+    for (int i = 0; i < PELAAJIA; i++)
+        asetaLentaja(i, i % 2 ? 15 : 20, 0, 0, 90, i);
+    LoadGLTextures();
+    for (int i = 0; i < PELAAJIA; i++) {
+        const Alus& oma = player[i].alus;
+        EXPECT_EQ(oma.texture, alus[oma.numero].texture) << "pilot " << i;
+        EXPECT_TRUE(glIsTexture(oma.texture)) << "pilot " << i;
+        EXPECT_EQ(oma.patitexture, alus[oma.numero].patitexture) << "pilot " << i;
+    }
+    EXPECT_EQ(tiimitexture, texture[42]);
+    EXPECT_EQ(alus[15].texture, texture[8]);
+    EXPECT_EQ(alus[20].texture, texture[34]);
+    EXPECT_EQ(alus[15].patitexture, 0u) << "slot 36 is never filled";
+}
+
+// A data folder holding only the given textures, copied from the run folder.
+std::string datakansio(std::initializer_list<const char*> tiedostot)
+{
+    char malli[] = "/tmp/zarnu_gl_XXXXXX";
+    std::string kansio = mkdtemp(malli);
+    mkdir((kansio + "/textures").c_str(), 0755);
+    for (const char* t : tiedostot) {
+        const std::string komento = std::string("cp '") + ZARNU_RUN_DIR + "/" + t + "' '" + kansio + "/" + t + "'";
+        if (std::system(komento.c_str()) != 0)
+            ADD_FAILURE() << komento;
+    }
+    return kansio;
+}
+
+TEST_F(Piirto, AMissingTextureNamesTheFileAndEndsWithCode1)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static const struct {
+        bool mode256;
+        const char* odotus;
+    } tapaukset[] = {{false, "Cannot load data file \"textures/teksti.png\""},
+                     // With the small font present the next file is the first one missing.
+                     {true, "Cannot load data file \"textures/tottero1.png\""}};
+    for (const auto& t : tapaukset) {
+        const std::string kansio = datakansio({"textures/teksti_256.png"});
+        EXPECT_EXIT(
+            {
+                sets->mode256 = t.mode256;
+                if (chdir(kansio.c_str()) == 0)
+                    LoadGLTextures();
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(1), t.odotus);
+    }
+}
+
+TEST_F(Piirto, AnImageThatIsNotRgbIsRefused)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string kansio = datakansio({});
+    // A grey image with alpha: the loader would upload garbage if it took it as RGB.
+    png_image kuvaus{};
+    kuvaus.version = PNG_IMAGE_VERSION;
+    kuvaus.width = kuvaus.height = 64;
+    kuvaus.format = PNG_FORMAT_GA;
+    std::vector<unsigned char> data(64 * 64 * 2, 200);
+    ASSERT_TRUE(png_image_write_to_file(&kuvaus, (kansio + "/textures/teksti.png").c_str(), 0, data.data(), 0,
+                                        nullptr));
+    EXPECT_EXIT(
+        {
+            if (chdir(kansio.c_str()) == 0)
+                LoadGLFont();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), "textures/teksti.png.*not a 24-bit RGB image");
+}
+
+} // namespace
