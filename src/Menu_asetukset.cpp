@@ -8,6 +8,7 @@
 #include "Menu.h"
 #include "Sets.h"
 #include "audio.h"
+#include "audio_musiikki.h"
 #include "glapi.h"
 #include "main.h"
 
@@ -156,20 +157,6 @@ void asetaPelaajamaara(int maara, bool uudetAlukset)
 
 namespace {
 
-// A random playlist track becomes the background music, as at start-up.
-void aloitaTaustamusiikki()
-{
-    if (count <= 0)
-        return;
-    int i = static_cast<int>(random(count));
-    if (i >= count)
-        i = count - 1;
-    backgroundsong = new Sound(names[i]);
-    backgroundsong->setStopCallback(test);
-    backgroundsong->setVolume(sets->musicvolume / 100.0f);
-    backgroundsong->play();
-}
-
 void vaihdaVideotila()
 {
     Uint32 flags = SDL_OPENGL | SDL_RESIZABLE | (sets->fullscreen > 0 ? SDL_FULLSCREEN : 0);
@@ -239,7 +226,7 @@ void otaAsetuksetKayttoon(const AsetusArvot& a)
     bool musiikki = a.musics > 0;
     if (musiikki && !musiikkipaalla) {
         musiikkipaalla = true;
-        aloitaTaustamusiikki();
+        aloitaSoittolista();
     } else if (!musiikki && musiikkipaalla) {
         // Off first, so the end of the stopped track cannot start the next one.
         musiikkipaalla = false;

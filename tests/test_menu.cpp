@@ -281,6 +281,24 @@ TEST_F(Menu, ApplyStoresEveryWorkingValueAndSavesIt)
     calculatefps = 100;
 }
 
+TEST_F(Menu, MusicAndEffectsFollowTheAppliedSwitches)
+{
+    musiikkipaalla = false;
+    efektitpaalla = true;
+    AsetusArvot a = lueAsetusArvot(*sets);
+    a.musics = 1;
+    a.efects = 0;
+    testing::internal::CaptureStdout();
+    otaAsetuksetKayttoon(a);
+    EXPECT_TRUE(musiikkipaalla);
+    EXPECT_FALSE(efektitpaalla);
+    a.musics = 0;
+    otaAsetuksetKayttoon(a);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(musiikkipaalla) << "turned off, so the end of the stopped track starts no other";
+    EXPECT_EQ(sets->musics, 0);
+}
+
 TEST_F(Menu, AnUnwritableSettingsFileIsReportedAndTheValuesStay)
 {
     ASSERT_EQ(mkdir("sets.txt", 0700), 0);
