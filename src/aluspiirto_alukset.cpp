@@ -74,7 +74,7 @@ void alus1()
     vari(1, 0.5f, 1);
     glTranslatef(0, 0, 0.5f);
     glScalef(1.5f, 1, 1);
-    isoPallo(0.5f);
+    gluSphere(mallikvadri, 0.5, tas(15, 8), tas(10, 5));
     glPopMatrix();
 
     glPushMatrix();
@@ -82,11 +82,11 @@ void alus1()
     glTranslatef(0, 0, 0.5f);
     glRotatef(-90, 1, 0, 0);
     glTranslatef(-1, 1, 0);
-    pieniPallo(0.5f);
-    putki(0.2f, 0.1f, 2);
+    gluSphere(mallikvadri, 0.5, tas(10, 6), tas(7, 5));
+    gluCylinder(mallikvadri, 0.2, 0.1, 2, tas(5, 5), tas(2, 1));
     glTranslatef(2, 0, 0);
-    pieniPallo(0.5f);
-    putki(0.2f, 0.1f, 2);
+    gluSphere(mallikvadri, 0.5, tas(10, 6), tas(7, 5));
+    gluCylinder(mallikvadri, 0.2, 0.1, 2, tas(5, 5), tas(2, 1));
     glPopMatrix();
 
     glPopMatrix();

@@ -42,26 +42,28 @@ inline void spriteTila()
     glDisable(GL_DEPTH_TEST);
 }
 
-// Tessellation classes used throughout the models.
+// Tessellation classes used throughout the models. A match shows a ship some 15 to 40
+// pixels across, so these stay modest: sixteen ships of finer spheres cost a software
+// renderer more than the rest of the picture together.
 inline void isoPallo(float r)
 {
-    gluSphere(mallikvadri, r, tas(15, 8), tas(10, 5));
+    gluSphere(mallikvadri, r, tas(4, 8), tas(3, 5));
 }
 inline void pieniPallo(float r)
 {
-    gluSphere(mallikvadri, r, tas(10, 6), tas(7, 5));
+    gluSphere(mallikvadri, r, tas(3, 5), tas(2, 4));
 }
 inline void pilkku(float r)
 {
-    gluSphere(mallikvadri, r, tas(4, 6), tas(3, 4));
+    gluSphere(mallikvadri, r, tas(1, 5), tas(1, 3));
 }
 inline void putki(float pohja, float karki, float pituus)
 {
-    gluCylinder(mallikvadri, pohja, karki, pituus, tas(5, 5), tas(2, 1));
+    gluCylinder(mallikvadri, pohja, karki, pituus, tas(2, 6), tas(0, 1));
 }
 inline void kiekko(float sisa, float ulko)
 {
-    gluDisk(mallikvadri, sisa, ulko, tas(8, 8), tas(1, 1));
+    gluDisk(mallikvadri, sisa, ulko, tas(4, 6), tas(0, 1));
 }
 
 // A unit sphere stretched to (sx, sy, sz) at (x, y, z); iso picks the large tessellation.
