@@ -526,7 +526,8 @@ void boxBlur(std::vector<float>& m, int w, int h, int r) {
     }
 }
 
-// The title picture: a ringed planet rising under a bright star, "Zarnu" lettered across.
+// The title picture: a ringed planet rising under a bright star, "Zarnu" lettered across the
+// top, clear of the middle where the menus put their text.
 Image alkukuva() {
     const int n = 1024;
     Image img(n, n);
@@ -555,10 +556,10 @@ Image alkukuva() {
                 p[0] += float(halo * 0.35); p[1] += float(halo * 0.55); p[2] += float(halo * 1.0);
             }
         }
-    // a bright star with a lens flare, upper right
+    // a bright star with a lens flare, right, under the title
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            double dx = x - 820, dy = y - 170;
+            double dx = x - 850, dy = y - 470;
             double d2 = dx * dx + dy * dy;
             double g = gauss(d2, 250) * 1.5 + gauss(d2, 6000) * 0.35;
             g += (gauss(dy * dy, 6) * gauss(dx * dx, 40000) + gauss(dx * dx, 6) * gauss(dy * dy, 20000)) * 0.6;
@@ -569,7 +570,7 @@ Image alkukuva() {
     if (face) {
         const std::string title = "Zarnu";
         double w = textWidth(face, title);
-        double bx = (n - w) / 2, by = 540;
+        double bx = (n - w) / 2, by = 290;
         std::vector<float> m = textMask(n, n, face, title, bx, by);
         std::vector<float> grow(m.size(), 0.f);
         const int R = 7;
