@@ -327,6 +327,7 @@ void alus10()
 {
     uusiLista(16);
     malliTila();
+    glScalef(1.3f, 1.3f, 1.3f);
     vari(1, 0.15f, 0);
     elli(0, -0.15f, 0, 0.85f, 0.95f, 0.5f);
     elli(-0.85f, -0.55f, -0.05f, 0.3f, 0.55f, 0.3f, false);
@@ -589,6 +590,7 @@ void alus20()
 {
     uusiLista(38);
     malliTila();
+    glScalef(1.35f, 1.35f, 1.35f);
     glEnable(GL_TEXTURE_2D);
     gluQuadricTexture(mallikvadri, GL_TRUE);
     vari(0.37f, 0.8f, 0.37f);
@@ -682,6 +684,7 @@ void alus23()
     glPushMatrix();
     glTranslatef(-0.6f, -0.35f, 1.5f);
     glRotatef(90, 1, 0, 0);
+    glScalef(1.4f, 1.4f, 1.4f);
     vari(0.7f, 0.7f, 0.7f);
     elli(0, 0.1f, 0, 0.55f, 1.2f, 0.4f);
     vari(0.7f, 0.85f, 0.7f);

@@ -96,7 +96,11 @@ bool avaaIkkuna(int w, int h)
 {
     if (!std::getenv("DISPLAY"))
         return false;
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) < 0)
+    // A virtual display started a moment ago may not take connections yet.
+    for (int yritys = 0; !SDL_WasInit(SDL_INIT_VIDEO) && yritys < 20; yritys++)
+        if (SDL_Init(SDL_INIT_VIDEO) < 0)
+            SDL_Delay(100);
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
         return false;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -350,12 +354,12 @@ void piirraTekstinayte()
     }
     glColor4f(1, 0, 0, 1);
     gl_println(-20, 13 - 2.6f * y++, -40, "Start With Random Ships", 0.9f);
-    gl_println(-20, 13 - 2.6f * y++, -40, "The quick brown fox jumps over the lazy dog.", 0.9f);
+    gl_println(-20, 13 - 2.6f * y++, -40, "The quick brown fox jumps over the lazy dog.", 0.8f);
     glColor4f(0.3f, 1, 0.3f, 1);
     gl_println(-20, 13 - 2.6f * y++, -40, "player 1: 24 credits, energy 100%", 0.9f);
-    for (int alku = 192; alku < 256; alku += 32, y++) {
+    for (int alku = 160; alku < 256; alku += 20, y++) {
         int n = 0;
-        for (int c = alku; c < alku + 32; c++)
+        for (int c = alku; c < alku + 20 && c < 256; c++)
             rivi[n++] = static_cast<char>(c);
         rivi[n] = 0;
         glColor4f(0.6f, 0.8f, 1, 1);

@@ -2,6 +2,7 @@
 // ship models, and the state every drawing leaves behind. Needs X and the generated data.
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -21,18 +22,25 @@
 namespace {
 
 bool valmis = false;
+bool ikkunaEpaonnistui = false;
 
 class Piirto : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (ZARNU_HAVE_DATA && !valmis && avaaIkkuna(1024, 768)) {
+        if (!ZARNU_HAVE_DATA || valmis || !std::getenv("DISPLAY"))
+            return;
+        if (avaaIkkuna(1024, 768)) {
             alustaPeli();
             valmis = true;
+        } else {
+            ikkunaEpaonnistui = true;
         }
     }
     void SetUp() override
     {
+        // With a display present a window that will not open is a failure, not a skip.
+        ASSERT_FALSE(ikkunaEpaonnistui) << "no GL window on " << std::getenv("DISPLAY") << ": " << SDL_GetError();
         if (!valmis)
             GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
         asetaTaso(3);
