@@ -305,18 +305,20 @@ TEST_F(Piirto, EveryShipLeavesTheSpriteStateAndTheMatrixAsItFoundThem)
 }
 
 // One ship alone, no ring, at a fixed place and a scale that fills a 96-pixel square.
-Kuva yksinaan(int laji, float kulma)
+Kuva yksinaan(int laji, float kulma, bool kaasu = false)
 {
     tyhjaAreena(1);
     debugmode = true;
-    asetaLentaja(0, laji, 0, 0, kulma, 0);
+    player[0].kulma = player[0].asekulma = kulma;
+    player[0].pylos = kaasu;
     player[0].kuolema = 300;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     const float etaisyys = 2.4f * static_cast<float>(alus[laji].sade) / std::tan(22.5f * PI / 180);
     gluLookAt(0, 0, -35 + etaisyys, 0, 0, -35, 0, 1, 0);
-    const GLfloat paikka[] = {0, 0, -25, 1};
+    // The arena's light, seen from a ship away from the centre (no highlight straight up).
+    const GLfloat paikka[] = {-40, -30, -25, 1};
     glLightfv(GL_LIGHT0, GL_POSITION, paikka);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -354,10 +356,67 @@ int musteella(const Kuva& k)
     return n;
 }
 
+// Mean colour of a small picture's lit pixels.
+Keskiarvo varitys(const Kuva& k)
+{
+    Keskiarvo m;
+    int n = 0;
+    for (int y = 0; y < k.h; y++)
+        for (int x = 0; x < k.w; x++)
+            if (k.kirkkaus(x, y) > 45) {
+                m.r += k.px(x, y)[0];
+                m.g += k.px(x, y)[1];
+                m.b += k.px(x, y)[2];
+                n++;
+            }
+    if (n > 0) {
+        m.r /= n;
+        m.g /= n;
+        m.b /= n;
+    }
+    return m;
+}
+
+TEST_F(Piirto, TheShipsShowTheirPilotsState)
+{
+    // Ship 0's shield swaps red and blue; ship 13 glows in the colour of the shot it holds.
+    static const struct {
+        int laji;
+        bool suoja;
+        float lataus; // colour of a held shot, < 0 for none
+        int suurempi, pienempi; // channel expected to dominate the other (0 r, 1 g, 2 b)
+    } tilat[] = {{0, false, -1, 0, 2}, {0, true, -1, 2, 0}, {13, false, 1, 0, 1}, {13, false, -1, 1, 0}};
+    for (const auto& t : tilat) {
+        asetaLentaja(0, t.laji, 0, 0, 90, 0);
+        player[0].suojapaalla = t.suoja;
+        if (t.lataus >= 0) {
+            player[0].pati[0].aika = static_cast<short>(alus[t.laji].patiaika);
+            player[0].pati[0].r = t.lataus;
+        } else {
+            player[0].pati[0].aika = 0;
+        }
+        const Keskiarvo m = varitys(yksinaan(t.laji, 90, false));
+        const double kanavat[3] = {m.r, m.g, m.b};
+        EXPECT_GT(kanavat[t.suurempi], kanavat[t.pienempi] + 15)
+            << "ship " << t.laji << " shield " << t.suoja << " charge " << t.lataus;
+    }
+    player[0].pati[0].aika = 0;
+    // A held thrust key shows from above: lift jets, the egg sac, the engine light, a hot
+    // engine block, longer flames. (Ships 13 and 19 turn their flames backwards, edge-on
+    // to a camera overhead.)
+    for (int laji : {4, 8, 12, 14, 15}) {
+        asetaLentaja(0, laji, 0, 0, 90, 0);
+        const Kuva lepo = yksinaan(laji, 90, false);
+        const Kuva kaasu = yksinaan(laji, 90, true);
+        EXPECT_GT(ero(lepo, kaasu), 0.1) << "ship " << laji;
+    }
+}
+
 TEST_F(Piirto, TheShipsAreSolidDistinctAndShowWhichWayTheyHead)
 {
     Kuva kuvat[ALUKSIA];
     for (int laji = 0; laji < ALUKSIA; laji++) {
+        asetaLentaja(0, laji, 0, 0, 90, 0);
         kuvat[laji] = yksinaan(laji, 90);
         EXPECT_GT(musteella(kuvat[laji]), 200) << "ship " << laji << " is too faint or too small";
         // Turned round it must look different: the nose and the tail differ. Ship 18's body
@@ -369,6 +428,20 @@ TEST_F(Piirto, TheShipsAreSolidDistinctAndShowWhichWayTheyHead)
     for (int a = 0; a < ALUKSIA; a++)
         for (int b = a + 1; b < ALUKSIA; b++)
             EXPECT_GT(ero(kuvat[a], kuvat[b]), 4.0) << "ships " << a << " and " << b << " look alike";
+}
+
+TEST_F(Piirto, AZeroHeightWindowKeepsTheWidthAsTheAspect)
+{
+    ReSizeGLScene(800, 0);
+    GLint nakyma[4];
+    glGetIntegerv(GL_VIEWPORT, nakyma);
+    EXPECT_EQ(nakyma[2], 800);
+    EXPECT_EQ(nakyma[3], 1);
+    GLfloat p[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, p);
+    EXPECT_NEAR(p[5] / p[0], 800.0, 1e-2) << "aspect width / 1";
+    EXPECT_NEAR(p[5], 1 / std::tan(22.5 * M_PI / 180), 1e-4) << "45 degrees of view upwards";
+    ReSizeGLScene(screenwidth, screenheight);
 }
 
 TEST_F(Piirto, TheFrameLeavesBlendingAndTexturingOnAndLightingAndDepthOff)
