@@ -35,8 +35,10 @@ float asteina(double radiaanit)
 
 void laskeKamera()
 {
-    // A box round the arena, widened to hold every pilot, wrecks included.
-    float xmin = -AREENA_X, xmax = AREENA_X, ymin = -AREENA_Y, ymax = AREENA_Y;
+    // The box of every in-game pilot, wrecks included: it starts turned inside out (each side
+    // at the opposite wall) so the first pilot sets it and the camera follows the pilots; with
+    // nobody in the game its centre stays at the planet.
+    float xmin = AREENA_X, xmax = -AREENA_X, ymin = AREENA_Y, ymax = -AREENA_Y;
     // The spread of the pilots themselves sets the height.
     float pxmin = 0, pxmax = 0, pymin = 0, pymax = 0;
     bool eka = true;

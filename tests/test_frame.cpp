@@ -396,6 +396,41 @@ TEST_F(Ruutu, TheCameraRisesWithTheSpreadAndSinksWithOnePilotLeft)
     EXPECT_LT(camposz, 1e-9);
 }
 
+TEST_F(Ruutu, TheCameraFollowsTheMiddleOfThePilots)
+{
+    struct Tapaus {
+        float x0, y0, x1, y1;
+        bool toinenUlkona;  // the second pilot is out of a credit match
+        float keskiX, keskiY;
+    };
+    const Tapaus tapaukset[] = {
+        {120, 90, 130, 96, false, 125, 93},       // together in a corner: the camera goes there
+        {-150, 0, 150, 0, false, 0, 0},           // spread across: the middle stays at the planet
+        {-100, -80, 40, 20, false, -30, -30},
+        {60, -70, -140, 110, true, 60, -70},      // only pilots in the game count
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << t.x0 << "," << t.y0 << " " << t.x1 << "," << t.y1);
+        pistepeli = t.toinenUlkona;
+        aseta(0, 1, t.x0, t.y0).pisteet = 50;
+        aseta(1, 1, t.x1, t.y1).pisteet = t.toinenUlkona ? -1 : 50;
+        camposx = camposy = 0;
+        calculateFrame(0);
+        EXPECT_NEAR(camposx, t.keskiX / 1.2 / 20, 1e-3);
+        EXPECT_NEAR(camposy, t.keskiY / 1.2 / 20, 1e-3);
+    }
+
+    // Nobody left in the game: the camera drifts back to the planet.
+    pistepeli = true;
+    aseta(0, 1, 100, 100).pisteet = -1;
+    aseta(1, 1, 100, 100).pisteet = -1;
+    camposx = 50;
+    camposy = -40;
+    calculateFrame(0);
+    EXPECT_NEAR(camposx, 19 * 50 / 20.0, 1e-3);
+    EXPECT_NEAR(camposy, 19 * -40 / 20.0, 1e-3);
+}
+
 // A long match with random buttons. Every pilot must stay within the rules each frame.
 struct Ottelumuoto {
     const char* nimi;
