@@ -1,5 +1,6 @@
 // GL context set-up, projection, texture loading, the generated textures, team colours and text.
 #include "glapi.h"
+#include "glapi_leveydet.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -17,24 +18,11 @@ unsigned int tiimitexture = 0;
 
 namespace {
 
-// Advances of the printable codes 32..126; every other code advances a full glyph.
-const float tulostettavat[95] = {
-    0.5f, 0.2f, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.2f, 0.45f, 0.2f, 0.5f,          // space .. /
-    0.6f, 0.5f, 0.6f, 0.6f, 0.65f, 0.65f, 0.6f, 0.65f, 0.6f, 0.6f,              // 0 .. 9
-    0.2f, 1, 1, 1, 1, 0.5f, 1,                                                  // : .. @
-    0.7f, 0.6f, 0.7f, 0.7f, 0.65f, 0.6f, 0.7f, 0.8f, 0.6f, 0.7f, 0.7f, 0.6f, 0.9f, // A .. M
-    0.85f, 0.8f, 0.6f, 0.9f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 1, 0.8f, 0.7f, 0.8f,  // N .. Z
-    1, 1, 1, 1, 1, 1,                                                           // [ .. `
-    0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.5f, 0.6f, 0.6f, 0.2f, 0.4f, 0.6f, 0.2f, 0.8f, // a .. m
-    0.5f, 0.55f, 0.55f, 0.55f, 0.5f, 0.55f, 0.55f, 0.55f, 0.6f, 0.8f, 0.6f, 0.6f, 0.6f, // n .. z
-    1, 1, 1, 1,                                                                 // { .. ~
-};
-
 struct Leveydet {
     Leveydet()
     {
         for (int c = 0; c < 256; c++)
-            letterwidth[c] = (c >= 32 && c <= 126) ? tulostettavat[c - 32] : 1.0f;
+            letterwidth[c] = kirjaimenLeveys(c);
     }
 };
 
