@@ -4,10 +4,7 @@
 
 #include <cstdlib>
 
-#include "Alustuksia.h"
-#include "Player.h"
-#include "Sets.h"
-#include "main.h"
+#include "../tests/ottelun_tietueet.h"
 #include "scene.h"
 
 namespace {
@@ -15,20 +12,7 @@ namespace {
 void rakennaOttelu()
 {
     std::srand(7);
-    dserver = true;
-    efektitpaalla = false;
-    sets = new Sets();
-    sets->detail = 3;
-    sets->cammode = 0;
-    sirpaleita = sets->detail * 500 + 1000;
-    alkusirpaleita = static_cast<int>(sirpaleita / 12.5);
-    player = new Player[PELAAJIA];
-    alus = new Alus[ALUKSIA];
-    sirpale = new Sirpale[sirpaleita]();
-    star = new Star[TAHTIA]();
-    players = PELAAJIA;
-    gamemode = 1;
-    pistepeli = saavalita = ekapisteframe = hostpeli = joinpeli = false;
+    luoOttelu(3, PELAAJIA);
     alota();
     for (int i = 0; i < players; i++) {
         Player& p = player[i];
@@ -43,20 +27,6 @@ void rakennaOttelu()
         p.kulma = p.asekulma = vasen ? 0.0f : 180.0f;
         p.pylos = true;
     }
-}
-
-void puraOttelu()
-{
-    delete[] player;
-    delete[] alus;
-    delete[] sirpale;
-    delete[] star;
-    delete sets;
-    player = nullptr;
-    alus = nullptr;
-    sirpale = nullptr;
-    star = nullptr;
-    sets = nullptr;
 }
 
 void BM_calculateFrame16(benchmark::State& state)

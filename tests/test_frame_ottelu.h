@@ -7,10 +7,7 @@
 
 #include <cstdlib>
 
-#include "Alustuksia.h"
-#include "Player.h"
-#include "Sets.h"
-#include "main.h"
+#include "ottelun_tietueet.h"
 #include "scene.h"
 
 class Ottelu : public ::testing::Test {
@@ -18,22 +15,7 @@ protected:
     void SetUp() override
     {
         std::srand(20261218);
-        dserver = true;  // no sounds, no display lists
-        efektitpaalla = false;
-        sets = new Sets();
-        sets->detail = 3;
-        sets->cammode = 0;
-        sirpaleita = sets->detail * 500 + 1000;
-        alkusirpaleita = static_cast<int>(sirpaleita / 12.5);
-        player = new Player[PELAAJIA];
-        alus = new Alus[ALUKSIA];
-        sirpale = new Sirpale[sirpaleita]();
-        star = new Star[TAHTIA]();
-        players = 2;
-        gamemode = 1;
-        pistepeli = saavalita = ekapisteframe = hostpeli = joinpeli = false;
-        camposx = camposy = 0;
-        camposz = 20;
+        luoOttelu(3, 2);
         for (int i = 0; i < PELAAJIA; i++) {
             sets->team[i] = i;
             playerrajahtaa[i] = false;
@@ -48,22 +30,7 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        delete[] player;
-        delete[] alus;
-        delete[] sirpale;
-        delete[] star;
-        delete sets;
-        player = nullptr;
-        alus = nullptr;
-        sirpale = nullptr;
-        star = nullptr;
-        sets = nullptr;
-        players = 0;
-        pistepeli = saavalita = ekapisteframe = hostpeli = joinpeli = false;
-        gamemode = 1;
-    }
+    void TearDown() override { puraOttelu(); }
 
     // Pilot i on ship `laiva` at (x, y), at rest, heading `kulma`, ready to fire.
     Player& aseta(int i, int laiva, float x, float y, float kulma = 0)
