@@ -66,31 +66,18 @@ void openWindow()
 
 void setVideoMode()
 {
-    Uint32 flags = SDL_OPENGL | SDL_RESIZABLE;
-    SDL_Surface* surface;
     if (sets->fullscreen > 0) {
-        surface = SDL_SetVideoMode(screenwidth, screenheight, screenbpp, flags | SDL_FULLSCREEN);
-        if (!surface) {
-            std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", screenwidth, screenheight,
-                         screenbpp, SDL_GetError());
-            surface = SDL_SetVideoMode(640, 480, screenbpp, flags);
-            if (!surface)
+        if (!asetaVideotila(screenwidth, screenheight, true)) {
+            if (!asetaVideotila(640, 480, false))
                 exitProgram(-1);
-            sets->width = screenwidth = 640;
-            sets->height = screenheight = 480;
+            sets->width = 640;
+            sets->height = 480;
             sets->fullscreen = 0;
         }
         SDL_ShowCursor(SDL_DISABLE);
-    } else {
-        surface = SDL_SetVideoMode(screenwidth, screenheight, screenbpp, flags);
-        if (!surface) {
-            std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", screenwidth, screenheight,
-                         screenbpp, SDL_GetError());
-            exitProgram(-1);
-        }
+    } else if (!asetaVideotila(screenwidth, screenheight, false)) {
+        exitProgram(-1);
     }
-    screenwidth = surface->w;
-    screenheight = surface->h;
     std::printf("Initialized in %ix%i resolution\n", screenwidth, screenheight);
 }
 

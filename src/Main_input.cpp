@@ -154,6 +154,20 @@ void exitProgram(int code)
     std::exit(code);
 }
 
+bool asetaVideotila(int width, int height, bool fullscreen)
+{
+    Uint32 flags = SDL_OPENGL | SDL_RESIZABLE | (fullscreen ? SDL_FULLSCREEN : 0);
+    SDL_Surface* surface = SDL_SetVideoMode(width, height, screenbpp, flags);
+    if (!surface) {
+        std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", width, height, screenbpp,
+                     SDL_GetError());
+        return false;
+    }
+    screenwidth = surface->w;
+    screenheight = surface->h;
+    return true;
+}
+
 void missingDataFile(const char* path, const char* why)
 {
     std::fprintf(stderr, "Cannot load data file \"%s\": %s\n", path, why ? why : "missing or unreadable");

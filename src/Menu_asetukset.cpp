@@ -159,15 +159,8 @@ namespace {
 
 void vaihdaVideotila()
 {
-    Uint32 flags = SDL_OPENGL | SDL_RESIZABLE | (sets->fullscreen > 0 ? SDL_FULLSCREEN : 0);
-    SDL_Surface* surface = SDL_SetVideoMode(screenwidth, screenheight, screenbpp, flags);
-    if (!surface) {
-        std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", screenwidth, screenheight,
-                     screenbpp, SDL_GetError());
+    if (!asetaVideotila(screenwidth, screenheight, sets->fullscreen > 0))
         exitProgram(-1);
-    }
-    screenwidth = surface->w;
-    screenheight = surface->h;
     setupOpengl(screenwidth, screenheight);
 }
 

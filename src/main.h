@@ -83,6 +83,9 @@ void exitProgram(int code);
 void printStatistics();
 // One tick of the frame clock: sleeps in 2 ms steps until the frame number moves.
 void waitFrame();
+// Sets the game's OpenGL, resizable video mode at the desktop depth and reads the real size
+// back into screenwidth/screenheight; on failure says why on standard error and returns false.
+bool asetaVideotila(int width, int height, bool fullscreen);
 // A data file the game cannot do without is missing or unreadable: name it and stop.
 void missingDataFile(const char* path, const char* why);
 
