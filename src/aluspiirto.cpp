@@ -185,13 +185,15 @@ void kukka(int lista, const float* keskus, const float* terat, int pinot)
     glPopMatrix();
     if (terat)
         glColor4fv(terat);
+    // The petals are most of the flower's triangles, yet a corner flower is a dozen pixels
+    // across: a coarse sphere looks the same there and costs a fifth.
     for (int k = 0; k < 6; k++) {
         glPushMatrix();
         glRotatef(60.0f * k, 0, 1, 0);
         glTranslatef(0, 0.05f, -0.25f);
         glRotatef(25, 1, 0, 0);
         glScalef(0.5f, 0.25f, 1);
-        gluSphere(mallikvadri, 0.4, tas(6, 8), pinot);
+        gluSphere(mallikvadri, 0.4, tas(2, 8), tas(1, 5));
         glPopMatrix();
     }
     glPopMatrix();

@@ -115,18 +115,22 @@ void lentajat()
             player[i].piirraAlkuSirpaleet();
 }
 
+// The flower is opaque and its stem opens only under the centre, away from the camera, so
+// no back face can show: culling them halves what the rasteriser gets.
 void kulmakukka(int lista, float x, float y)
 {
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
     glPushMatrix();
     glTranslatef(x, y, -35);
     glScalef(5, 5, 5);
     glRotatef(90, 1, 0, 0);
     glCallList(list_int[lista]);
     glPopMatrix();
+    glDisable(GL_CULL_FACE);
 }
 
 // The border walks the arena's four edges from the top right corner: a flower at each
