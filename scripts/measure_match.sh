@@ -1,0 +1,27 @@
+#!/bin/sh
+# Plays a local match of 16 pilots (2 human, 14 computer) at 1024x768, detail 3, for a number of
+# seconds under a virtual X display, then quits and prints the run statistics: how many frames the
+# simulation ran (it should keep the configured 100 per second) and how many were drawn.
+# Usage: scripts/measure_match.sh [seconds]   (after scripts/build.sh)
+set -e
+top=$(cd "$(dirname "$0")/.." && pwd)
+secs=${1:-20}
+build=${ZARNU_BUILD:-$top/build}   # another build folder may be named here
+work=$(mktemp -d /tmp/zarnu_measure_XXXXXX)
+trap 'rm -rf "$work"' EXIT
+cp -r "$build/run/." "$work/"
+printf 'screenwidth=1024;\r\nscreenheight=768;\r\nsoundeffects=0;\r\nmusics=0;\r\nfps=100;\r\nplayers=16;\r\ndetail=3;\r\nplayer1ihmispelaaja=1;\r\nplayer2ihmispelaaja=1;\r\nplayer3ihmispelaaja=0;\r\nplayer4ihmispelaaja=0;\r\n[]\r\n' > "$work/sets.txt"
+cat > "$work/drive.sh" <<'DRIVE'
+cd "$1"
+SDL_AUDIODRIVER=dummy ./zarnu > out.txt 2>&1 &
+pid=$!
+"$3" size Zarnu 30 > /dev/null
+w=$(xdotool search --name Zarnu | head -1)
+sleep 1
+xdotool key --window "$w" Return; sleep 0.5; xdotool key --window "$w" Return   # Local Game, random ships
+sleep "$2"
+for k in 1 2 3; do xdotool key --window "$w" Escape; sleep 0.5; done           # match, local menu, quit
+wait $pid
+DRIVE
+xvfb-run -a -s "-screen 0 1280x1024x24" sh "$work/drive.sh" "$work" "$secs" "$build/tests/xprobe" 2>/dev/null
+grep -E "^(frames drawn|time:|drawn fps|calculated fps)" "$work/out.txt"
