@@ -8,10 +8,8 @@
 
 #include <cstdlib>
 
-#include "Player.h"
-#include "Sets.h"
+#include "../tests/ottelun_tietueet.h"
 #include "glapi.h"
-#include "main.h"
 #include "scene.h"
 #include "scene_piirra.h"
 
@@ -28,18 +26,7 @@ bool avaaOttelu()
     if (!SDL_SetVideoMode(screenwidth, screenheight, 0, SDL_OPENGL) || chdir(ZARNU_RUN_DIR) != 0)
         return false;
     std::srand(7);
-    efektitpaalla = false;
-    sets = new Sets();
-    sets->detail = 3;
-    sets->cammode = 0;
-    sirpaleita = sets->detail * 500 + 1000;
-    alkusirpaleita = static_cast<int>(sirpaleita / 12.5);
-    player = new Player[PELAAJIA];
-    alus = new Alus[ALUKSIA];
-    sirpale = new Sirpale[sirpaleita]();
-    star = new Star[TAHTIA]();
-    players = PELAAJIA;
-    gamemode = 1;
+    luoOttelu(3, PELAAJIA);
     for (int i = 0; i < PELAAJIA; i++)
         sets->team[i] = i;
     alota();
