@@ -16,6 +16,16 @@
 
 float xrot = 0, yrot = 0, zrot = 0;
 
+void otteluValo()
+{
+    const GLfloat valkoinen[] = {1, 1, 1, 1};
+    const GLfloat diffuusi[] = {0.8f, 0.8f, 0.8f, 0.8f};
+    const GLfloat paikka[] = {0, 0, -25, 1};
+    glMaterialfv(GL_FRONT, GL_SPECULAR, valkoinen);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuusi);
+    glLightfv(GL_LIGHT0, GL_POSITION, paikka);
+}
+
 namespace {
 
 // The two edge vectors of a square that faces the camera: in the 3D camera a sprite is
@@ -61,12 +71,7 @@ void kamera()
 
 void valaistus()
 {
-    const GLfloat valkoinen[] = {1, 1, 1, 1};
-    const GLfloat diffuusi[] = {0.8f, 0.8f, 0.8f, 0.8f};
-    const GLfloat paikka[] = {0, 0, -25, 1};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, valkoinen);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuusi);
-    glLightfv(GL_LIGHT0, GL_POSITION, paikka);
+    otteluValo();
     glBlendFunc(GL_ONE, GL_ONE);
 }
 

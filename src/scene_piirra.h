@@ -9,6 +9,8 @@ extern float xrot, yrot, zrot;
 void drawFrame(int framecount);
 // The picture of drawFrame without the spin step and the swap (for tools that read pixels).
 void piirraKuva();
+// The match light: white specular material, light 0 with diffuse 0.8 in front of the arena.
+void otteluValo();
 // The spiked planet at the centre of the arena.
 void drawPlanet();
 // Spikes per latitude ring of the planet, pole to pole.

@@ -25,16 +25,6 @@ namespace {
 
 bool peliValmis = false;
 
-void valaistusKuinOttelussa()
-{
-    const GLfloat valkoinen[] = {1, 1, 1, 1};
-    const GLfloat diffuusi[] = {0.8f, 0.8f, 0.8f, 0.8f};
-    const GLfloat paikka[] = {0, 0, -25, 1};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, valkoinen);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuusi);
-    glLightfv(GL_LIGHT0, GL_POSITION, paikka);
-}
-
 void spriteTilaan()
 {
     glEnable(GL_TEXTURE_2D);
@@ -307,7 +297,7 @@ void piirraHangaari(bool valintakulma)
         } else {
             // As in a match: from above, in the arena's light, away from the centre.
             gluLookAt(60, 40, -35 + etaisyys, 60, 40, -35, 0, 1, 0);
-            valaistusKuinOttelussa();
+            otteluValo();
             glBlendFunc(GL_ONE, GL_ONE);
             alus[k].piirra(60, 40, -35, 90, 90, 0);
         }
@@ -324,7 +314,7 @@ void piirraPelikoko()
     projektio(0, 0, screenwidth, screenheight);
     // A camera height the spread of a full match gives.
     gluLookAt(0, 0, 260, 0, 0, 0, 0, 1, 0);
-    valaistusKuinOttelussa();
+    otteluValo();
     for (int k = 0; k < ALUKSIA; k++) {
         const float x = -125 + 50.0f * (k % 6), y = 75 - 50.0f * (k / 6);
         nayttolentaja(k % 16, k % 2 == 0);
