@@ -176,6 +176,22 @@ void vaihdaAani(Sound*& oma, Sound* aluksen)
     oma = aluksen ? new Sound(aluksen) : nullptr;
 }
 
+// What every new ship and every new life starts from: first weapon side, no teleport, no
+// slime, a cold gun, the tail lined up behind the ship, and the pilot's own sounds.
+void aloitaLento(Player& p)
+{
+    p.ampumispuoli = 1;
+    p.teleportattu = false;
+    p.limacount = 0;
+    p.ampumisjuttu = 0;
+    for (int k = 0; k < HANTAA; k++) {
+        p.xhanta[k] = static_cast<float>(p.x - k * p.alus.nopeus);
+        p.yhanta[k] = p.y;
+        p.kulmahanta[k] = p.kulma;
+    }
+    p.annaAanet(p.alus);
+}
+
 } // namespace
 
 void Player::annaAanet(const Alus& alus2)
@@ -205,16 +221,7 @@ void Player::asetaAlus(Alus alus2)
     epati = new Pati[maksimiepadit]();
     viivat = new Viivakasa[VIIVOJA]();
 
-    ampumispuoli = 1;
-    teleportattu = false;
-    limacount = 0;
-    ampumisjuttu = 0;
-    for (int k = 0; k < HANTAA; k++) {
-        xhanta[k] = static_cast<float>(x - k * alus.nopeus);
-        yhanta[k] = y;
-        kulmahanta[k] = kulma;
-    }
-    annaAanet(alus);
+    aloitaLento(*this);
 }
 
 void Player::uudestaan(Alus alus2)
@@ -240,22 +247,13 @@ void Player::uudestaan(Alus alus2)
         lima[i].aika = 0;
     for (int i = 0; i < static_cast<int>(alus.maxepadit); i++)
         epati[i].aika = 0;
-    limacount = 0;
     for (int i = 0; i < VIIVOJA; i++) {
         viivat[i].aika = 0;
         viivat[i].x1 = 100;
     }
 
-    ampumispuoli = 1;
-    teleportattu = false;
     suojapaalla = false;
-    ampumisjuttu = 0;
-    for (int k = 0; k < HANTAA; k++) {
-        xhanta[k] = static_cast<float>(x - k * alus.nopeus);
-        yhanta[k] = y;
-        kulmahanta[k] = kulma;
-    }
-    annaAanet(alus);
+    aloitaLento(*this);
 }
 
 void Player::laitaAlkuSirpaleet()
