@@ -30,6 +30,18 @@ inline void luoOttelu(int detail, int pelaajia)
     camposz = 20;
 }
 
+// The pilots, the catalogue and the stars, created once if a test before did not: for tests that
+// share the records across the whole run instead of building a fresh match.
+inline void varmistaTietueet()
+{
+    if (!player)
+        player = new Player[PELAAJIA];
+    if (!alus)
+        alus = new Alus[ALUKSIA];
+    if (!star)
+        star = new Star[TAHTIA]();
+}
+
 inline void puraOttelu()
 {
     delete[] player;

@@ -13,6 +13,7 @@
 #include "Sets.h"
 #include "audio.h"
 #include "main.h"
+#include "ottelun_tietueet.h"
 #include "test_audio_apu.h"
 
 namespace {
@@ -30,12 +31,7 @@ protected:
         ASSERT_NE(getcwd(old, sizeof(old)), nullptr);
         ASSERT_NE(mkdtemp(dir), nullptr);
         ASSERT_EQ(chdir(dir), 0);
-        if (!player)
-            player = new Player[PELAAJIA];
-        if (!alus)
-            alus = new Alus[ALUKSIA];
-        if (!star)
-            star = new Star[TAHTIA]();
+        varmistaTietueet();
         oldSets = sets;
         sets = new Sets();
         players = sets->playermaara;

@@ -8,6 +8,7 @@
 #include "Sets.h"
 #include "audio.h"
 #include "main.h"
+#include "ottelun_tietueet.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ protected:
 
     void SetUp() override
     {
-        if (!player)
-            player = new Player[PELAAJIA];
-        if (!alus)
-            alus = new Alus[ALUKSIA];
-        if (!star)
-            star = new Star[TAHTIA]();
+        varmistaTietueet();
         oldSets = sets;
         sets = new Sets();
         players = 2;

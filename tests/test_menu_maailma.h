@@ -14,6 +14,7 @@
 
 #include "Sets.h"
 #include "main.h"
+#include "ottelun_tietueet.h"
 
 inline void luoTestimaailma()
 {
@@ -32,12 +33,7 @@ inline void luoTestimaailma()
     dserver = true;
     if (!sets)
         sets = new Sets();
-    if (!player)
-        player = new Player[PELAAJIA];
-    if (!alus)
-        alus = new Alus[ALUKSIA];
-    if (!star)
-        star = new Star[TAHTIA]();
+    varmistaTietueet();
     if (!sirpale)
         sirpale = new Sirpale[sirpaleita]();
     players = sets->playermaara;
