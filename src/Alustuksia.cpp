@@ -7,7 +7,6 @@
 
 #include "Sets.h"
 #include "audio.h"
-#include "glapi.h"
 #include "main.h"
 
 unsigned char* netpatilahetetaan = nullptr;
@@ -168,6 +167,8 @@ void alustaAsteroidit()
     }
 }
 
+void (*rakennaListat)() = nullptr;
+
 void alota()
 {
     for (int n = 0; n < ALUKSIA; n++) {
@@ -205,6 +206,6 @@ void alota()
         m.aika = 0;
     alustaTahdet();
     alustaAsteroidit();
-    if (!dserver)
-        setLists();
+    if (!dserver && rakennaListat)
+        rakennaListat();
 }

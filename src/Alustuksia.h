@@ -61,6 +61,10 @@ extern unsigned char* netepatilahetetaan;  // maksimiepadit x PELAAJIA
 // The sound slot `paikka` (AaniPaikka) of a ship record.
 Sound*& alusAani(Alus& a, int paikka);
 
+// Set by the drawing side to its display-list builder, which alota() runs at the end when a
+// window exists; headless programs leave it null.
+extern void (*rakennaListat)();
+
 // Fills the catalogue and the start-up world (pilots in play, stars, asteroids, little men).
 void alota();
 // Every catalogue sound to its factor times the sound volume setting.

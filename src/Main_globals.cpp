@@ -1,5 +1,12 @@
-// Storage of the shared globals declared in main.h.
+// Storage of the shared globals declared in main.h, and the shared random source.
 #include "main.h"
+
+#include <cstdlib>
+
+double random(double x)
+{
+    return static_cast<double>(static_cast<long double>(std::rand()) * x / 2147483647.0L);
+}
 
 bool dserver = false;
 int screenwidth = 1024, screenheight = 768;

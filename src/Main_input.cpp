@@ -1,4 +1,4 @@
-// Keyboard input, the frame clock, the shared random source and the way out of the program.
+// Keyboard input, the frame clock and the way out of the program.
 #include <SDL/SDL.h>
 #include <SDL/SDL_net.h>
 
@@ -7,11 +7,6 @@
 
 #include "glapi.h"
 #include "main.h"
-
-double random(double x)
-{
-    return static_cast<double>(static_cast<long double>(std::rand()) * x / 2147483647.0L);
-}
 
 namespace {
 

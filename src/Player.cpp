@@ -7,6 +7,14 @@
 #include "audio.h"
 #include "main.h"
 
+int vapaaSirpale(int alku)
+{
+    for (int i = alku < 0 ? 0 : alku; i < sirpaleita; i++)
+        if (sirpale[i].aika < 1)
+            return i;
+    return -1;
+}
+
 Player::Player()
 {
     // Start from all-zero so that the arrays a ship assignment allocates are
@@ -294,10 +302,8 @@ void Player::laskeAlkuSirpaleet()
     kuolema = 0;
     // The pieces fly apart from the finished ship into free debris slots.
     int j = alkusirpaleita - 1;
-    for (int i = 0; i < sirpaleita && j >= 0; i++) {
+    for (int i = vapaaSirpale(0); i >= 0 && j >= 0; i = vapaaSirpale(i + 1)) {
         Sirpale& d = sirpale[i];
-        if (d.aika >= 1)
-            continue;
         const Sirpale& s = alkusirpale[j--];
         d.x = x;
         d.y = y;

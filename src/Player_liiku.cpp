@@ -24,15 +24,6 @@ void jarruta(Player& p, double c)
     p.yvauhti = p.yvauhti / ((std::fabs(p.yvauhti) + 1) * c + 1);
 }
 
-// First free slot of the shared debris pool at or after i, or -1.
-int vapaaSirpale(int i)
-{
-    for (; i < sirpaleita; i++)
-        if (sirpale[i].aika < 1)
-            return i;
-    return -1;
-}
-
 // A ship protected from ramming: the timed shield is up.
 bool suojattu(const Player& p)
 {

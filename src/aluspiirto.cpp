@@ -3,12 +3,19 @@
 #include "aluspiirto_osat.h"
 #include "glapi.h"
 
+#include "Alustuksia.h"
 #include "Sets.h"
 #include "main.h"
 
 int list_asteroid = 1;
 int list_int[100];
 float nuolirot = 0;
+
+namespace {
+// Every program that draws links this file, so the catalogue fill builds the lists there and
+// nowhere else.
+const bool listatKytketty = (rakennaListat = setLists, true);
+}
 
 GLUquadric* mallikvadri = nullptr;
 int mallitaso = 0;

@@ -66,6 +66,8 @@ extern Player* player;            // PELAAJIA pilots
 extern Alus* alus;                // ALUKSIA ship types
 extern Sirpale* sirpale;          // shared debris pool, sirpaleita entries
 extern int sirpaleita;
+// First free slot of the shared debris pool at or after `alku`, or -1 when the pool is full.
+int vapaaSirpale(int alku);
 extern int alkusirpaleita;        // break-up fragments per pilot
 extern Star* star;                // TAHTIA stars
 extern Pati asteroidi[ASTEROIDEJA];

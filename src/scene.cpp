@@ -350,10 +350,8 @@ bool pelissa(int i)
 void laitaRajahdys(float x, float y)
 {
     int n = sets->detail * 100 + 200;
-    for (int i = 0; i < sirpaleita && n > 0; i++) {
+    for (int i = vapaaSirpale(0); i >= 0 && n > 0; i = vapaaSirpale(i + 1)) {
         Sirpale& s = sirpale[i];
-        if (s.aika >= 1)
-            continue;
         s.x = x;
         s.y = y;
         s.z = 0;
