@@ -78,6 +78,24 @@ public:
     void liiku();
     // Contact between this pilot and pilot i, whose next position is (x2, y2).
     bool tormaa(double x2, double y2, double sade2, int i);
+
+    // Firing: one pull of the trigger as this ship's primary weapon.
+    void ammu();
+    // One frame of the primary projectiles: flight laws, hits on pilots, lifetime.
+    void liikutaPadit();
+    // Projectile-against-projectile contacts with this and every later pilot (masters only).
+    void tarkistaHajosikoPadit();
+    // Does a projectile (a copy) of a ship of type alus2 hit this pilot?
+    bool tormaa(Pati pati2, Alus alus2);
+
+    // Exhaust trail, line segments and status panel.
+    void laskeKaasujaljet();
+    void laskeViivat();
+    // Drawing of projectiles, trail, lines and panel (drawing files only).
+    void piirraPadit();
+    void piirraKaasujaljet();
+    void piirraViivat();
+    void piirraGraffat();
 };
 
 #endif
