@@ -100,6 +100,11 @@ void rajaaJalkea(PaikallinenPeli peli);
 bool paikallinenPeliOhi(PaikallinenPeli peli);
 // The team with the best whole score (team 0 when nobody scores above -2).
 int voittajaTiimi();
+// "Resume Game": a credit match is set to hand out ships again in its next frame (false);
+// anything else is to run as a plain match (true), see jatkaVapaana.
+bool valmisteleJatko();
+// The flags a resumed match that was not a credit match takes on every pass.
+void jatkaVapaana();
 // Runs the match loop until Escape or the end; true when the match ended.
 bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana);
 

@@ -148,19 +148,33 @@ int voittajaTiimi()
     return voittaja;
 }
 
+bool valmisteleJatko()
+{
+    if (!pistepeli)
+        return true;
+    // The first frame hands out ships again, chosen or bought as saavalita says.
+    gamemode = 0;
+    ekapisteframe = true;
+    return false;
+}
+
+void jatkaVapaana()
+{
+    // An interrupted match that was not a credit match goes on without its objectives.
+    gamemode = 1;
+    pistepeli = false;
+    joinpeli = false;
+    hostpeli = false;
+    ekapisteframe = true;
+}
+
 bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana)
 {
     bool loppui = false;
     while (!escpressed) {
         waitFrame();
-        if (jatkoVapaana) {
-            // An interrupted match that was not a credit match goes on without its objectives.
-            gamemode = 1;
-            pistepeli = false;
-            joinpeli = false;
-            hostpeli = false;
-            ekapisteframe = true;
-        }
+        if (jatkoVapaana)
+            jatkaVapaana();
         rajaaJalkea(peli);
         int skipframes = framecounter - oldframecounter;
         for (int i = 0; i < skipframes; i++) {
@@ -195,12 +209,9 @@ void aloitaPeli(int kohta)
 
 void jatkaPelia()
 {
-    bool vapaana = !pistepeli;
-    if (pistepeli) {
-        gamemode = 0;
-        ekapisteframe = true;
-    }
-    if (pelaaPaikallinen(pelinSaannot(KOHTA_JATKA), vapaana))
+    PaikallinenPeli saannot = pelinSaannot(KOHTA_JATKA);
+    bool vapaana = valmisteleJatko();
+    if (pelaaPaikallinen(saannot, vapaana))
         entterpressed = false;
 }
 
