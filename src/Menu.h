@@ -37,6 +37,18 @@ void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vas
 // Swaps the picture in and turns the arrow on for the next one.
 void lopetaValikkoKuva();
 
+// --- Video modes of start-up and the settings menu (Menu_asetukset.cpp) ---
+struct SDL_Rect;
+// The index in `lista` (SDL's full-screen modes, largest first) for a configured width:
+// each mode no wider than it is taken while the index is still 0.
+int valitseModenumber(SDL_Rect** lista, int leveys);
+// Sets a video mode and reads the real size back; false when SDL refuses (asetaVideotila).
+typedef bool (*VideotilanAsettaja)(int width, int height, bool fullscreen);
+// The start-up mode at screenwidth x screenheight: full screen when the settings ask for it,
+// else a window. A refused full screen falls back to a 640 x 480 window and stores it in the
+// settings. False when no mode could be set.
+bool avaaAloitusVideotila(VideotilanAsettaja aseta);
+
 // --- Settings menu logic (Menu_asetukset.cpp) ---
 // The values the settings menu edits before they are applied.
 struct AsetusArvot {
@@ -68,6 +80,9 @@ AsetusToiminto muutaAsetusta(AsetusArvot& a, int kohta, int suunta);
 void asetaPelaajamaara(int maara, bool uudetAlukset);
 // Every apply step: record, pilots, video mode, music, effects, sounds, debris, file.
 void otaAsetuksetKayttoon(const AsetusArvot& a);
+// The keys of one settings-menu pass acted on (opening the player set-up when asked);
+// true when the menu is to close.
+bool asetusmenunAskel(AsetusArvot& a, int& selection);
 
 // --- Player set-up logic (Menu.cpp) ---
 enum { SARAKE_IHMINEN, SARAKE_TIIMI };
@@ -80,6 +95,9 @@ struct PelaajaKursori {
 void liikutaPelaajaKursoria(PelaajaKursori& k);
 // Enter or Escape on the cursor; true when the set-up screen should close.
 bool toimiPelaajaKursorilla(PelaajaKursori& k);
+// The keys of one set-up pass: the cursor moves, then Enter acts on it and Escape acts
+// on the leaving row; true when the screen is to close.
+bool pelaajaValikonAskel(PelaajaKursori& k);
 
 // --- Local match logic (localgame.cpp) ---
 // The rules a running local match follows: its backlog limit and its end test.
