@@ -123,6 +123,35 @@ TEST_F(SetsFile, RoundTripKeepsEveryFieldTheReaderReads)
     EXPECT_NE(first.find("player2team=9;\r\n"), std::string::npos);
 }
 
+// A new record, before any file: what a missing "sets.txt" leaves.
+TEST_F(SetsFile, NewRecordHasTheDefaults)
+{
+    Sets s;
+    EXPECT_EQ(s.width, 640);
+    EXPECT_EQ(s.height, 480);
+    EXPECT_EQ(s.fps, 100);
+    for (int k = 0; k < 4; k++)
+        EXPECT_EQ(std::string(s.nick[k]), "Player " + std::to_string(k + 1));
+    EXPECT_FALSE(s.fileluettu);
+    EXPECT_EQ(s.ai, 0);
+    EXPECT_EQ(s.efects, 0);
+    EXPECT_EQ(s.musics, 0);
+    EXPECT_EQ(s.fullscreen, 0);
+    EXPECT_DOUBLE_EQ(s.credits, 200);
+    EXPECT_FLOAT_EQ(s.musicvolume, 100);
+    EXPECT_FLOAT_EQ(s.soundvolume, 100);
+    EXPECT_EQ(s.playermaara, 2);
+    for (int i = 0; i < 16; i++) {
+        EXPECT_EQ(s.ihminen[i], i < 4) << i;
+        EXPECT_EQ(s.team[i], 0) << i;
+    }
+    EXPECT_FALSE(s.aikohteet);
+    EXPECT_EQ(s.cammode, 0);
+    EXPECT_EQ(s.detail, 3);
+    EXPECT_EQ(s.maxdetail, 3);
+    EXPECT_FALSE(s.mode256);
+}
+
 // The writer's exact bytes for a record of known values: every key, its order and its line end.
 TEST_F(SetsFile, WriterPutsEveryKeyInItsOrderWithSemicolonCrLf)
 {
