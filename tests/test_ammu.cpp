@@ -436,7 +436,8 @@ TEST_F(Zap, AMissDrawsTheLineAheadAndAThrustingShipMovesItsEnd)
 TEST_F(Zap, ProjectilesAreZappedWhenTheirShipSaysTheyCanBe)
 {
     struct Tapaus {
-        int laiva;         // of pilot 2, whose projectile sits 10 ahead of the zapper
+        int laiva;         // of pilot 2, whose projectile sits `matka` ahead of the zapper
+        float matka;
         bool erikoinen;    // a special projectile
         float energia;
         bool osuu;
@@ -444,10 +445,12 @@ TEST_F(Zap, ProjectilesAreZappedWhenTheirShipSaysTheyCanBe)
         short aika;        // and its life
     };
     const Tapaus tapaukset[] = {
-        {1, false, 3, true, 1, 50},     {1, false, 2, true, 0, 0},   // primaries die at 0
-        {15, false, 3, false, 3, 50},                                   // mines cannot be hit
-        {1, true, 2, true, 0, 50},      {1, true, 1, true, 0, 0},    // specials die below 0
-        {8, true, 3, false, 3, 50},
+        {1, 10, false, 3, true, 1, 50}, {1, 10, false, 2, true, 0, 0},   // primaries die at 0
+        {15, 10, false, 3, false, 3, 50},                                  // mines cannot be hit
+        {1, 10, true, 2, true, 0, 50},  {1, 10, true, 1, true, 0, 0},    // specials die below 0
+        {8, 10, true, 3, false, 3, 50},
+        // The reach grows with the projectile's own radius: 4 · 0.785 + 14 for ship 5.
+        {5, 17.1f, false, 3, true, 1, 50}, {5, 17.2f, false, 3, false, 3, 50},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(testing::Message() << "ship " << t.laiva << (t.erikoinen ? " special" : " primary"));
@@ -455,14 +458,14 @@ TEST_F(Zap, ProjectilesAreZappedWhenTheirShipSaysTheyCanBe)
         Player& b = aseta(2, t.laiva, -120, -60);
         b.tiimi = 2;
         Pati& q = t.erikoinen ? b.epati[0] : b.pati[0];
-        q.x = 60;
+        q.x = 50 + t.matka;
         q.y = 50;
         q.aika = 50;
         q.energia = t.energia;
         p.ammu();
         EXPECT_FLOAT_EQ(q.energia, t.jalkeen);
         EXPECT_EQ(q.aika, t.aika);
-        EXPECT_FLOAT_EQ(p.viivat[0].x1, t.osuu ? 60 : 65);
+        EXPECT_FLOAT_EQ(p.viivat[0].x1, t.osuu ? 50 + t.matka : 65);
     }
 }
 
