@@ -817,3 +817,41 @@ TEST_F(Ammu, AShipNumberOutsideTheCatalogueFiresNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Sixteen pilots, every ship in turn, holding fire for a while in a real frame step, some
+// on a shared team: the pools fill up, the zaps and beams find targets, and everything stays
+// in bounds and finite (run under the sanitizers).
+TEST_F(Ammu, EveryShipKeepsFiringInAFullMatch)
+{
+    players = PELAAJIA;
+    for (int kierros = 0; kierros < 2; kierros++) {
+        for (int i = 0; i < PELAAJIA; i++) {
+            const int laiva = (i + kierros * PELAAJIA) % ALUKSIA;
+            Player& p = aseta(i, laiva, static_cast<float>(-60 + 8 * i), static_cast<float>(50 - 6 * i),
+                              static_cast<float>(24 * i));
+            p.tiimi = i % 5;
+            p.pfire = true;
+            p.pleft = i % 2 == 0;
+        }
+        for (int n = 0; n < 400; n++) {
+            for (int i = 0; i < PELAAJIA; i++)
+                player[i].pfire = n % 97 < 80;  // let go now and then: ship 13's release
+            calculateFrame(n);
+        }
+        for (int i = 0; i < PELAAJIA; i++) {
+            const Player& p = player[i];
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.fuel)) << i;
+            for (int k = 0; k < maksimipadit; k++) {
+                if (p.pati[k].aika > 0) {
+                    ASSERT_TRUE(std::isfinite(p.pati[k].x) && std::isfinite(p.pati[k].xv)) << i;
+                }
+            }
+            for (int k = 0; k < VIIVOJA; k++)
+                ASSERT_TRUE(std::isfinite(p.viivat[k].x1) && std::isfinite(p.viivat[k].y2)) << i;
+        }
+    }
+}
+
+} // namespace
