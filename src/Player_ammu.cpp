@@ -551,13 +551,16 @@ void sadeta(Player& p, double ax, double ay, double bx, double by, double L, dou
             continue;
         if (lahella(t.x, t.y, t.alus.sade * 0.785 + 0.2))
             t.energia = static_cast<float>(t.energia - vahinko);
-        for (int i = 0; i < t.alus.maxpadit; i++)
-            if (t.pati[i].aika > 0 && lahella(t.pati[i].x, t.pati[i].y, t.alus.patisade * 0.785 + 0.2))
-                kuluta(t.pati[i], nollassaKuolee);
-        for (int i = 0; i < t.alus.maxepadit; i++)
-            if (t.epati[i].aika > 0 &&
-                lahella(t.epati[i].x, t.epati[i].y, t.alus.epatisade * 0.785 + 0.2))
-                kuluta(t.epati[i], false);
+        for (int i = 0; i < t.alus.maxpadit; i++) {
+            Pati& q = t.pati[i];
+            if (q.aika > 0 && lahella(q.x, q.y, t.alus.patisade * 0.785 + 0.2))
+                kuluta(q, nollassaKuolee);
+        }
+        for (int i = 0; i < t.alus.maxepadit; i++) {
+            Pati& q = t.epati[i];
+            if (q.aika > 0 && lahella(q.x, q.y, t.alus.epatisade * 0.785 + 0.2))
+                kuluta(q, false);
+        }
     }
 }
 
