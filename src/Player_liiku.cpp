@@ -331,9 +331,10 @@ void Player::liiku()
     if (easeviive > 0)
         easeviive -= 1;
 
-    if (saaAmpua(*this, liipaisin)) {
-        // Firing hooks in here (ammu()), and for LATAUSPAASTAA ships also on release.
-    }
+    if (saaAmpua(*this, liipaisin))
+        ammu();
+    else if (!liipaisin && (t.piirteet & LATAUSPAASTAA) && pati[0].aika > 0)
+        ammu();  // letting go of the trigger sends the charged shot
 
     // The turret stays where it aims while the trigger could fire; the fuel shield's
     // silence does not count here.
