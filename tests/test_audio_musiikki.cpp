@@ -1,9 +1,11 @@
 // Background music: the playlist order, the rotation callback, and the start-up tune then a track.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -177,6 +179,81 @@ TEST_F(Music, StartTuneSoundsThenOnePlaylistTrackPlaysAndEndsRollOver)
     updateAudio();
     EXPECT_EQ(backgroundsong, next);
     next->stop();
+}
+
+// Open descriptors and resident bytes of this process.
+int openFiles()
+{
+    DIR* d = opendir("/proc/self/fd");
+    if (!d)
+        return -1;
+    int n = 0;
+    while (readdir(d))
+        n++;
+    closedir(d);
+    return n;
+}
+
+long residentBytes()
+{
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return -1;
+    long size = 0, resident = 0;
+    int got = std::fscanf(f, "%ld %ld", &size, &resident);
+    std::fclose(f);
+    return got == 2 ? resident * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// Hours of play rotate hundreds of tracks: each one that ended or was replaced must give its
+// file and decoder back, or the process runs out of descriptors (then nothing can be opened).
+TEST_F(Music, FiveHundredRotationsKeepOpenFilesAndMemoryFlat)
+{
+    std::string data = dataDir();
+    if (data.empty())
+        GTEST_SKIP() << "no game data in " << ZARNU_RUN_DIR << " (data build off)";
+    std::string link = std::string(dir) + "/musics";
+    ASSERT_EQ(symlink((data + "/musics").c_str(), link.c_str()), 0);
+    made.push_back(link);
+    testing::internal::CaptureStdout();
+    lueSoittolista();
+    testing::internal::GetCapturedStdout();
+    ASSERT_GT(count, 0);
+    aaniapu::DiskAudio out(dir);
+    ASSERT_TRUE(working);
+
+    // Every other track plays out (the mixer's end report), the others are cut by the next
+    // one (as the intro's tune and the music switch do): both ways a track leaves the slot.
+    auto rotate = [](int times) {
+        for (int i = 0; i < times; i++) {
+            if (i % 2 == 0 && backgroundsong) {
+                backgroundsong->setFinished();
+                updateAudio();
+            } else {
+                test(backgroundsong);
+            }
+        }
+    };
+    testing::internal::CaptureStderr();
+    rotate(40);  // every track opened once, the allocator warmed up
+    int files = openFiles();
+    long rss = residentBytes();
+    rotate(500);
+    int filesAfter = openFiles();
+    long rssAfter = residentBytes();
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find("Sound file not loaded"), std::string::npos) << errors.substr(0, 400);
+    std::printf("500 rotations: open files %d -> %d, resident %ld -> %ld kB\n", files, filesAfter, rss / 1024,
+                rssAfter / 1024);
+    EXPECT_LE(filesAfter, files + 2) << "open descriptors grow with every track";
+    EXPECT_LE(rssAfter, rss + 3 * 1024 * 1024) << "memory grows with every track";
+    // Still exactly one track in the slot, and it sounds.
+    ASSERT_NE(backgroundsong, nullptr);
+    EXPECT_EQ(playingMusic(), backgroundsong);
+    long from = out.size();
+    out.waitFor(from, 44100 * 4);
+    EXPECT_GT(out.peak(from, 44100 * 4), 1000) << "the last track is silent";
+    backgroundsong->stop();
 }
 
 } // namespace
