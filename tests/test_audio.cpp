@@ -171,18 +171,23 @@ TEST_F(SoundOut, AMusicOutOfTheSlotFreesItsHandleAndPlaysAgainFromItsFile)
 {
     std::string tune = wav("tune.wav", 3);
     std::string other = wav("other.wav", 3);
+    std::string shortTune = wav("beep.wav", 0.2);
     enum Out { ENDED, REPLACED, STOPPED };
     for (Out way : {ENDED, REPLACED, STOPPED}) {
         SCOPED_TRACE(way == ENDED ? "ended" : way == REPLACED ? "replaced" : "stopped");
         callbacks = 0;
-        Sound s(tune.c_str(), 2);
+        Sound s(way == ENDED ? shortTune.c_str() : tune.c_str(), 2);
         Sound next(other.c_str(), 2);
         s.setStopCallback(countEnd);
         s.play();
         ASSERT_NE(s.stream, nullptr);
         EXPECT_EQ(playingMusic(), &s);
         if (way == ENDED) {
-            s.setFinished();  // what the mixer's end hook does
+            for (int i = 0; i < 2000 && !s.finished; i++)
+                SDL_Delay(2);
+            ASSERT_TRUE(s.finished) << "the mixer did not report the end";
+            EXPECT_EQ(playingMusic(), nullptr);
+            EXPECT_NE(s.stream, nullptr) << "the end hook must leave freeing to the main thread";
             updateAudio();
             EXPECT_EQ(callbacks, 1);
         } else if (way == REPLACED) {
@@ -202,8 +207,8 @@ TEST_F(SoundOut, AMusicOutOfTheSlotFreesItsHandleAndPlaysAgainFromItsFile)
             EXPECT_EQ(next.stream, nullptr) << "the track it cut in turn keeps its handle";
         }
         long from = out->size();
-        out->waitFor(from, 8192);
-        EXPECT_GT(out->peak(from, 8192), 3000);
+        out->waitFor(from, 4096);
+        EXPECT_GT(out->peak(from, 4096), 3000);
         s.stop();
     }
 
