@@ -26,8 +26,8 @@ typedef void (*STOPCALLBACK)(Sound*);
 class Sound {
 public:
     int type;                 // 1 module, 2 stream, 3 sample, 0 not recognised
-    Mix_Music* module;        // type 1; null while the music is out of the slot
-    Mix_Music* stream;        // type 2; null while the music is out of the slot
+    Mix_Music* module;        // type 1; null once the music left the slot, until it plays again
+    Mix_Music* stream;        // type 2; null once the music left the slot, until it plays again
     Mix_Chunk* sample;        // type 3
     int channel;              // mixing channel of the last start of a sample, -1 none
     bool loops;
