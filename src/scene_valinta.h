@@ -1,0 +1,19 @@
+// Ship selection of a credit match with chosen ships: the screen's loop and the computer
+// pilots' choice.
+#ifndef SCENE_VALINTA_H
+#define SCENE_VALINTA_H
+
+const int SATUNNAINEN_VALINTA = 24;   // the "random ship" entry after the 24 ship types
+
+// Runs until pilot numero has bought a new ship (the match stands still meanwhile).
+void valitseAlus(int numero);
+// Draws the selection screen for pilot numero with entry alusnumero selected; swaps buffers.
+void drawAlusValinta(int numero, int alusnumero);
+
+// A computer pilot's aim as steps from entry 0: a ship number, or -1 for the random entry;
+// counters the first opponent's ship. Draws from random() as the screen does.
+int tietokoneenTavoite(int numero);
+// The first slot of another team than pilot numero's, or -1.
+int vastustaja(int numero);
+
+#endif
