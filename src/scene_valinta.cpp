@@ -80,6 +80,27 @@ void tietokoneenNapit(Player& p, int& tavoite, int& frametemp, bool naytetaan)
 
 } // namespace
 
+bool vahvistaValinta(Player& p, int& valinta)
+{
+    escpressed = false;
+    if (valinta == SATUNNAINEN_VALINTA) {
+        if (!jokinVaraa(p))
+            return false;
+        int k;
+        do
+            k = arvoAlus();
+        while (!varaa(p, k));
+        osta(p, k);
+        return true;
+    }
+    if (valinta < 0 || valinta >= ALUKSIA || !varaa(p, valinta)) {
+        valinta = EIVARAA_VALINTA;
+        return false;
+    }
+    osta(p, valinta);
+    return true;
+}
+
 int vastustaja(int numero)
 {
     for (int i = 0; i < players; i++)
@@ -138,21 +159,8 @@ void valitseAlus(int numero)
         if (entterpressed || p.pfire) {
             entterpressed = false;
             p.pfire = false;
-            escpressed = false;
-            if (valinta == SATUNNAINEN_VALINTA) {
-                int k;
-                do
-                    k = arvoAlus();
-                while (!varaa(p, k));
-                osta(p, k);
+            if (vahvistaValinta(p, valinta))
                 return;
-            }
-            if (!varaa(p, valinta)) {
-                valinta = 2;
-            } else {
-                osta(p, valinta);
-                return;
-            }
         } else if (p.pylos || p.pright) {
             valinta = valinta == 0 ? SATUNNAINEN_VALINTA : valinta - 1;
             p.pylos = p.pright = false;
