@@ -6,6 +6,8 @@
 int peliloppu();
 // The local victory screen; numero is the winning team of a credit match. Swaps buffers.
 void drawVictory(int numero);
+// Its picture without the swap (for tools that read pixels).
+void piirraVoitto(int numero);
 
 // What the victory screen shows: the winners in slot order and the credit total.
 struct Voittajat {

@@ -9,7 +9,11 @@
 #include "main.h"
 #include "peliloppu.h"
 
-void drawVictory(int numero)
+namespace {
+const float VOITTAJAT_SYVYYS = -12;
+}
+
+void piirraVoitto(int numero)
 {
     const Voittajat v = laskeVoittajat();
     asetaValikkoProjektio();
@@ -18,6 +22,8 @@ void drawVictory(int numero)
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
     glPushMatrix();
+    // The row of winners stands this far ahead of the eye, below the text.
+    glTranslatef(0, 0, VOITTAJAT_SYVYYS);
     const float skaala = v.maara < 5 ? 0.5f : 0.32f;
     glScalef(skaala, skaala, skaala);
     for (int k = 0; k < v.maara; k++)
@@ -45,5 +51,10 @@ void drawVictory(int numero)
     }
     glEnable(GL_BLEND);
     palautaProjektio();
+}
+
+void drawVictory(int numero)
+{
+    piirraVoitto(numero);
     SDL_GL_SwapBuffers();
 }

@@ -12,6 +12,8 @@ class Player;
 void valitseAlus(int numero);
 // Draws the selection screen for pilot numero with entry alusnumero selected; swaps buffers.
 void drawAlusValinta(int numero, int alusnumero);
+// Its picture without the swap (for tools that read pixels).
+void piirraAlusValinta(int numero, int alusnumero);
 
 // A confirmed entry: buys the ship (or a random affordable one) and returns true; a ship the
 // pilot cannot pay for moves the selection to EIVARAA_VALINTA and returns false.

@@ -12,6 +12,8 @@
 
 namespace {
 
+const float VALINTA_SYVYYS = -12;
+
 void teksti(float x, float y, float z, const char* t)
 {
     gl_println(x, y, z, t);
@@ -31,7 +33,7 @@ void luku(float x, float y, float z, const char* muoto, double arvo, bool satunn
 
 } // namespace
 
-void drawAlusValinta(int numero, int alusnumero)
+void piirraAlusValinta(int numero, int alusnumero)
 {
     const bool satunnainen = alusnumero < 0 || alusnumero >= ALUKSIA;
     asetaValikkoProjektio();
@@ -51,6 +53,9 @@ void drawAlusValinta(int numero, int alusnumero)
         glPopMatrix();
     } else {
         glPushMatrix();
+        // The model stands in front of the text, left of the figures: the turn, place, spin
+        // and scale below are taken in a frame this far ahead of the eye.
+        glTranslatef(0, 0, VALINTA_SYVYYS);
         glRotatef(-60, 1, 0, 0);
         glTranslatef(-5, -2, -1.5f);
         glRotatef(static_cast<float>(framecounter), 0, 0, 1);
@@ -96,5 +101,10 @@ void drawAlusValinta(int numero, int alusnumero)
         y -= 3;
     }
     palautaProjektio();
+}
+
+void drawAlusValinta(int numero, int alusnumero)
+{
+    piirraAlusValinta(numero, alusnumero);
     SDL_GL_SwapBuffers();
 }
