@@ -73,6 +73,45 @@ TEST_F(Maailma, TwoAsteroidsBounceByTheirSizesAsMasses)
     EXPECT_FLOAT_EQ(b.yv, 0);
 }
 
+TEST_F(Maailma, ContactsCountAtAQuarterPiOfTheSizesAndThePlanetAtNine)
+{
+    // Two rocks of size 1 touch closer than 2 * 0.25 * pi = 1.5708 (measured after the first
+    // one's move); a rock breaks on the planet inside R^2 = 81.
+    struct Tapaus {
+        float erotus;
+        bool kosketus;
+    };
+    for (const Tapaus& t : {Tapaus{1.55f, true}, Tapaus{1.59f, false}}) {
+        sijoita(0, 50, 0, 0, 0, 1);
+        Pati& b = sijoita(1, 50 + t.erotus, 0, 0.1f, 0, 1);
+        laskeAsteroidit();
+        // The push takes no account of which way they move: touching, b gains J = 0.1.
+        EXPECT_EQ(b.xv > 0.15f, t.kosketus) << "apart " << t.erotus;
+    }
+    for (float x : {8.9f, 9.1f}) {
+        sijoita(2, x, 0, 0, 0, 1);
+        asteroidiuudestaan[2] = false;
+        laskeAsteroidit();
+        EXPECT_EQ(asteroidiuudestaan[2], x < 9) << "at " << x;
+    }
+}
+
+TEST_F(Maailma, ARockPushesAShipAsAMassOfAHundredTimesItsSize)
+{
+    Pati& a = sijoita(0, 50, 0, 0.2f, 0, 1);
+    Player& p = aseta(0, 1, 52, 0);
+    hylky(p);
+    laskeAsteroidit();
+    // mu = 1 / (1/100 + 1/paino); J = 2 mu * 0.2, along +x (the ship is ahead of the rock).
+    const double paino = alus[1].paino;
+    const double j = 2 / (1.0 / 100 + 1 / paino) * 0.2;
+    EXPECT_NEAR(p.xvauhti, j / paino, 1e-6);
+    float ax = 50, axv = static_cast<float>(0.2 - j / 100);
+    liike(ax, axv, 0);
+    EXPECT_NEAR(a.xv, axv, 1e-6);
+    EXPECT_NEAR(a.x, ax, 1e-5);
+}
+
 TEST_F(Maailma, AFastAsteroidIsSlowedAndEveryOneFalls)
 {
     Pati& a = sijoita(0, 0, 100, 0, 0.8f, 1);
