@@ -23,6 +23,7 @@ bool saavalita = false;
 bool ekapisteframe = false;
 bool hostpeli = false;
 bool joinpeli = false;
+int mpcredits = 0;
 
 int starttime = 0;
 int currenttime = 0;

@@ -27,6 +27,10 @@ void odotaValikkoFreimi();
 void tyhjennaValikkoNapit();
 
 // --- The look every menu shares (Menu_piirto.cpp) ---
+// The view of the menu screens: widened until their layouts fit the window, whatever its shape.
+// Screens outside the menus that lay text out the same way (ship selection, victory) use it too.
+void asetaValikkoProjektio();
+void palautaProjektio();
 // Clears, then draws the background picture of the texture slot and a translucent panel
 // over x0..x1, y0..y1 (text units at z = -40); leaves red text state on.
 void aloitaValikkoKuva(int taustapaikka, float x0, float y0, float x1, float y1);

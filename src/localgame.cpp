@@ -3,9 +3,13 @@
 #include "Menu.h"
 #include "Sets.h"
 #include "audio.h"
+#include "ctf.h"
+#include "domination.h"
 #include "main.h"
+#include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
+#include "sieni.h"
 
 int satunnainenAlus()
 {
@@ -60,14 +64,18 @@ void alustaPaikallinenPeli(int kohta)
     case KOHTA_DOMINOINTI:
     case KOHTA_LIPPU:
     case KOHTA_SIENI:
-        // The objective modes score by their flowers and mushrooms; until those exist the
-        // match runs with its rules (backlog and score limit) over plain flight.
         gamemode = 2 + (kohta - KOHTA_DOMINOINTI);
         pistepeli = false;
         saavalita = false;
         alustaPilotit(0, true);
-        if (kohta == KOHTA_SIENI)
+        if (kohta == KOHTA_DOMINOINTI)
+            aloitaDPisteet();
+        if (kohta == KOHTA_LIPPU)
+            aloitaCPisteet();
+        if (kohta == KOHTA_SIENI) {
+            alustaSPisteet();
             ekapisteframe = true;
+        }
         break;
     default:
         break;
@@ -197,14 +205,24 @@ bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana)
 
 namespace {
 
+// The winners stand on the victory screen until Enter.
+void voittoruutu()
+{
+    const int tiimi = voittajaTiimi();
+    while (!entterpressed) {
+        drawVictory(tiimi);
+        processEvents();
+        waitFrame();
+        updateAudio();
+    }
+    entterpressed = false;
+}
+
 void aloitaPeli(int kohta)
 {
     alustaPaikallinenPeli(kohta);
-    if (pelaaPaikallinen(pelinSaannot(kohta), false)) {
-        // The victory screen joins here with the match-end module; until then an ended
-        // match goes straight back to this menu.
-        entterpressed = false;
-    }
+    if (pelaaPaikallinen(pelinSaannot(kohta), false))
+        voittoruutu();
 }
 
 void jatkaPelia()
@@ -212,7 +230,7 @@ void jatkaPelia()
     PaikallinenPeli saannot = pelinSaannot(KOHTA_JATKA);
     bool vapaana = valmisteleJatko();
     if (pelaaPaikallinen(saannot, vapaana))
-        entterpressed = false;
+        voittoruutu();
 }
 
 void toimiPaikallisessaValikossa(int selection)

@@ -30,6 +30,7 @@ extern bool saavalita;            // pilots choose ships on the selection screen
 extern bool ekapisteframe;        // the next frame buys the starting ships of a credit match
 extern bool hostpeli;             // this machine hosts a network match
 extern bool joinpeli;             // this machine is a network client
+extern int mpcredits;             // a network match's starting credits or score limit
 
 // --- Frame clock and statistics ---
 extern int starttime;

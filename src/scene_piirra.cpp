@@ -274,11 +274,15 @@ void piirraKuva()
     tausta(d);
     if (player)
         lentajat();
+    piirraPikkumiehet();
+    piirraAsteroidit();
     drawPlanet();
     reunat(d);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR);
+    piirraTavoitteet();
     sirpaleet(d);
     hud();
+    piirraTavoiteGraffat();
 }
 
 void drawFrame(int framecount)

@@ -199,6 +199,10 @@ TEST_F(LocalGame, CreditMatchFromTheShippedSettingsIsNotOverOnItsFirstPass)
     ASSERT_EQ(sets->loadFile((std::string(ZARNU_RUN_DIR) + "/sets.txt").c_str()), 1);
     sirpaleita = sirpaleet;
     alkusirpaleita = alkusirpaleet;
+    // The first frame buys the chosen ships without the selection screen, which would wait
+    // for keys here.
+    void (*valinta)(int) = alusvalinta;
+    alusvalinta = nullptr;
     for (int maara : {sets->playermaara, 4, 10}) {
         players = maara;
         alota();
@@ -211,6 +215,7 @@ TEST_F(LocalGame, CreditMatchFromTheShippedSettingsIsNotOverOnItsFirstPass)
             EXPECT_FALSE(paikallinenPeliOhi(PELI_KREDIITIT)) << "over on the first pass";
         }
     }
+    alusvalinta = valinta;
     delete sets;
     sets = oma;
     players = sets->playermaara;

@@ -9,6 +9,8 @@
 #include "Sets.h"
 #include "harness.h"
 #include "main.h"
+#include "peliloppu.h"
+#include "scene_valinta.h"
 #include "scene_piirra.h"
 
 namespace {
@@ -65,5 +67,31 @@ int main(int argc, char** argv)
 
     piirraTekstinayte();
     ok &= talleta(kansio, "text_sample.png");
+
+    // The match world: each objective mode with asteroids and little men, then the victory
+    // and ship selection screens.
+    asetaTaso(3);
+    static const struct {
+        int tila;
+        const char* nimi;
+    } tilat[] = {{2, "mode_domination.png"}, {3, "mode_capture.png"}, {4, "mode_mushroom.png"}};
+    for (const auto& t : tilat) {
+        asetaTavoiteOttelu(t.tila);
+        piirraKuva();
+        ok &= talleta(kansio, t.nimi);
+    }
+    const int pelaajia = players;
+    asetaVoitto(3);
+    piirraVoitto(1);
+    ok &= talleta(kansio, "victory_objective.png");
+    asetaVoitto(0);
+    piirraVoitto(1);
+    ok &= talleta(kansio, "victory_credits.png");
+    players = pelaajia;
+    player[0].pisteet = 120;
+    piirraAlusValinta(0, 7);
+    ok &= talleta(kansio, "select_ship7.png");
+    piirraAlusValinta(0, 24);
+    ok &= talleta(kansio, "select_random.png");
     return ok ? 0 : 1;
 }
