@@ -44,29 +44,57 @@ struct PatiPiirto {
     float r, g, b, a;                                     // colour of a plain sprite
 };
 
-// Plain sprites with the projectile texture, turned to the camera in the 3D view and along
-// their heading.
+// A 3 x 3 rotation, rows first.
+struct Kierto {
+    double m[3][3];
+};
+
+Kierto kierto(double asteet, double ax, double ay, double az)
+{
+    const double a = asteet * M_PI / 180, c = std::cos(a), s = std::sin(a), k = 1 - c;
+    return {{{ax * ax * k + c, ax * ay * k - az * s, ax * az * k + ay * s},
+             {ay * ax * k + az * s, ay * ay * k + c, ay * az * k - ax * s},
+             {az * ax * k - ay * s, az * ay * k + ax * s, az * az * k + c}}};
+}
+
+Kierto operator*(const Kierto& a, const Kierto& b)
+{
+    Kierto t{};
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++)
+            for (int k = 0; k < 3; k++)
+                t.m[i][j] += a.m[i][k] * b.m[k][j];
+    return t;
+}
+
+// Plain sprites with the projectile texture, turned to the camera in the 3D view (by alfa
+// about z, beta about y and back by alfa) and along their heading. A full pool is hundreds of
+// sprites, so their corners are turned here and sent in one batch instead of one matrix each.
 void lentavat(const Player& p, const PatiPiirto& t)
 {
     glBindTexture(GL_TEXTURE_2D, p.alus.patitexture);
-    const bool kaannetaan = sets && sets->cammode == 0;
-    const float s = static_cast<float>(p.alus.patisade);
+    Kierto kamera = kierto(0, 0, 0, 1);
+    if (sets && sets->cammode == 0)
+        kamera = kierto(alfa, 0, 0, 1) * kierto(beta, 0, 1, 0) * kierto(-alfa, 0, 0, 1);
+    const double (&r)[3][3] = kamera.m;
+    const double s = static_cast<float>(p.alus.patisade);
+    static const double kulmat[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
+    glColor4f(t.r, t.g, t.b, t.a);
+    glBegin(GL_QUADS);
+    glNormal3d(r[0][2], r[1][2], r[2][2]);
     for (int i = 0; i < p.alus.maxpadit; i++) {
         const Pati& q = p.pati[i];
         if (q.aika <= 0)
             continue;
-        glPushMatrix();
-        glTranslatef(q.x, q.y, -35);
-        if (kaannetaan) {
-            glRotatef(alfa, 0, 0, 1);
-            glRotatef(beta, 0, 1, 0);
-            glRotatef(-alfa, 0, 0, 1);
+        const double a = (q.kulma - 90) * M_PI / 180, c = std::cos(a), sn = std::sin(a);
+        for (const auto& k : kulmat) {
+            const double x = s * (k[0] * c - k[1] * sn), y = s * (k[0] * sn + k[1] * c);
+            glTexCoord2d(k[2], k[3]);
+            glVertex3d(q.x + r[0][0] * x + r[0][1] * y + r[0][2], q.y + r[1][0] * x + r[1][1] * y + r[1][2],
+                       -35 + r[2][0] * x + r[2][1] * y + r[2][2]);
         }
-        glRotatef(q.kulma - 90, 0, 0, 1);
-        glColor4f(t.r, t.g, t.b, t.a);
-        sprite(s);
-        glPopMatrix();
     }
+    glEnd();
 }
 
 // Charge balls: five nested lit spheres, each spun about its own axis by a multiple of the
