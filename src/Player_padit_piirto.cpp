@@ -308,8 +308,7 @@ void Player::piirraPadit()
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(t.lahde, GL_ONE_MINUS_SRC_COLOR);
-    if (pati)
-        t.piirra(*this, t);
+    t.piirra(*this, t);
 }
 
 void Player::piirraKaasujaljet()
@@ -333,7 +332,7 @@ void Player::piirraViivat()
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(viivapiirto(alus.numero).leveys);
-    for (int i = 0; viivat && i < VIIVOJA; i++) {
+    for (int i = 0; i < VIIVOJA; i++) {
         const Viivakasa& v = viivat[i];
         if (v.aika <= 0)
             continue;
