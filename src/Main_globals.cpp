@@ -23,7 +23,6 @@ bool saavalita = false;
 bool ekapisteframe = false;
 bool hostpeli = false;
 bool joinpeli = false;
-int mpcredits = 0;
 
 int starttime = 0;
 int currenttime = 0;
@@ -48,6 +47,7 @@ bool alotettu = false;
 double camposx = 0, camposy = 0, camposz = 20.0;
 
 char netnick[PELAAJIA][11];
+int mpcredits = 250;
 char tcpnick[PELAAJIA][PELAAJIA][11];
 
 Player* player = nullptr;

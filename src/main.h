@@ -30,7 +30,6 @@ extern bool saavalita;            // pilots choose ships on the selection screen
 extern bool ekapisteframe;        // the next frame buys the starting ships of a credit match
 extern bool hostpeli;             // this machine hosts a network match
 extern bool joinpeli;             // this machine is a network client
-extern int mpcredits;             // a network match's starting credits or score limit
 
 // --- Frame clock and statistics ---
 extern int starttime;
@@ -58,8 +57,9 @@ extern bool alotettu;             // the intro is over
 // --- Camera ---
 extern double camposx, camposy, camposz;
 
-// --- Network nicks ---
+// --- Network nicks and the network match's credits (or objective score limit) ---
 extern char netnick[PELAAJIA][11];
+extern int mpcredits;
 extern char tcpnick[PELAAJIA][PELAAJIA][11];
 
 // --- Match records ---

@@ -94,7 +94,8 @@ void liikutaPelaajat()
         if (!pelissa(i) || player[i].kuolema >= 1)
             continue;
         player[i].liiku();
-        // The exhaust trail and the projectiles of the pilot join here once they exist.
+        player[i].laskeKaasujaljet();
+        // The projectiles of the pilot join here once they exist.
     }
 }
 

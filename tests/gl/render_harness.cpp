@@ -8,6 +8,7 @@
 
 #include "Sets.h"
 #include "harness.h"
+#include "harness_aseet.h"
 #include "main.h"
 #include "peliloppu.h"
 #include "scene_valinta.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "hangar_match.png");
     piirraHangaari(true);
     ok &= talleta(kansio, "hangar_select.png");
+    // Weapons: every ship's shots, lines and trail.
+    piirraAsearkki();
+    ok &= talleta(kansio, "weapons_sheet.png");
 
     avaaIkkuna(1024, 768);
     piirraPelikoko();
@@ -64,6 +68,22 @@ int main(int argc, char** argv)
         piirraKuva();
         ok &= talleta(kansio, o.nimi);
     }
+
+    // Armed matches with every pilot's panel.
+    static const struct {
+        int cammode, detail;
+        const char* nimi;
+    } aseottelut[] = {{0, 3, "match_weapons_3d_detail3.png"}, {1, 0, "match_weapons_2d_detail0.png"}};
+    for (const auto& o : aseottelut) {
+        asetaAseOttelu(o.cammode, o.detail);
+        piirraKuva();
+        ok &= talleta(kansio, o.nimi);
+    }
+    asetaLuottoOttelu();
+    piirraKuva();
+    ok &= talleta(kansio, "match_credits_6.png");
+    players = PELAAJIA;
+    pistepeli = false;
 
     piirraTekstinayte();
     ok &= talleta(kansio, "text_sample.png");
