@@ -594,4 +594,123 @@ TEST_F(LentoLuvut, Ship20sRingLaunchesOneShotAFrameAroundTheCircle)
     }
 }
 
+TEST_F(LentoLuvut, SparksLeaveTheNozzlesAtTheirSpeedsAndSizes)
+{
+    // Heading 90, radius 2, moving (0.2, -0.1), detail 3. Each spark starts at the nozzle
+    // (heading minus 180, or ship 4's 215/145 and ship 23's 205/155) x radius, within 0.15;
+    // flies at the ship's velocity plus 0.35 straight back, within 0.1 (z within 0.1); lives
+    // 50..100 of 100; is 0.15 + radius/5 plus up to 0.8 big (a tenth are streaks of a
+    // quarter of that); red 0.5..1.1, green, blue 0..0.5.
+    struct Tapaus {
+        int laiva;
+        float suutin1, suutin2;
+    };
+    const Tapaus tapaukset[] = {{1, 180, 180}, {4, 215, 145}, {23, 205, 155}};
+    sets->detail = 3;
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << "ship " << t.laiva);
+        int kummastakin[2] = {0, 0};
+        int viiruja = 0;
+        for (int n = 0; n < 200; n++) {
+            for (int i = 0; i < sirpaleita; i++)
+                sirpale[i].aika = 0;
+            Player& p = lentaja(t.laiva, 50, 30, 90, 0.2f, -0.1f, 0);
+            p.alus.sade = 2;
+            p.pylos = true;
+            p.liiku();
+            ASSERT_EQ(elossaSirpaleita(), 3);
+            for (int i = 0; i < 3; i++) {
+                const Sirpale& s = sirpale[i];
+                int osuma = -1;
+                const float suuttimet[2] = {t.suutin1, t.suutin2};
+                for (int k = 0; k < 2; k++) {
+                    const double a = (90 - suuttimet[k]) / 180.0 * M_PI;
+                    if (std::fabs(s.x - (50 + 2 * std::cos(a))) <= 0.15 + 1e-6 &&
+                        std::fabs(s.y - (30 + 2 * std::sin(a))) <= 0.15 + 1e-6)
+                        osuma = k;
+                }
+                ASSERT_GE(osuma, 0) << s.x << "," << s.y;
+                kummastakin[osuma]++;
+                ASSERT_EQ(s.z, 0);
+                ASSERT_NEAR(s.xv, 0.2, 0.1 + 1e-6);
+                ASSERT_NEAR(s.yv, -0.1 - 0.35, 0.1 + 1e-6);
+                ASSERT_NEAR(s.zv, 0, 0.1 + 1e-9);
+                ASSERT_EQ(s.maxaika, 100);
+                ASSERT_GE(s.aika, 50);
+                ASSERT_LE(s.aika, 100);
+                // one in ten is a streak a quarter of the size
+                const double koko = s.muoto == 10 ? 4 * s.koko : s.koko;
+                viiruja += s.muoto == 10;
+                ASSERT_TRUE(s.muoto == 0 || s.muoto == 10);
+                ASSERT_GE(koko, 0.55 - 1e-9);
+                ASSERT_LE(koko, 1.35 + 1e-9);
+                ASSERT_GE(s.red, 0.5);
+                ASSERT_LE(s.red, 1.1 + 1e-9);
+                ASSERT_LE(s.green, 0.5 + 1e-9);
+                ASSERT_LE(s.blue, 0.5 + 1e-9);
+            }
+        }
+        EXPECT_GT(viiruja, 30);  // about 60 of 600
+        EXPECT_LT(viiruja, 90);
+        if (t.suutin1 != t.suutin2) {
+            EXPECT_GT(kummastakin[0], 200);  // about 300 each
+            EXPECT_GT(kummastakin[1], 200);
+        }
+    }
+}
+
+TEST_F(LentoLuvut, ADamagedHullSmokesByHowHurtItIs)
+{
+    // A puff when random(15000)/100 x energy < full energy: at energy 0.4 of 15 a quarter of
+    // the frames. Each puff: at the ship, the ship's velocity within 0.5 (z within 0.25),
+    // 150 frames at most; a round puff (muoto 0) lives 1.5 x (50..170) and is 0.45..0.9 big,
+    // a flake (muoto 10) lives 50..170 and is half that; red 0.5..1, green, blue 0..0.4.
+    sets->detail = 1;
+    int puhuja = 0, pyoreita = 0;
+    const int ruutuja = 4000;
+    for (int n = 0; n < ruutuja; n++) {
+        for (int i = 0; i < sirpaleita; i++)
+            sirpale[i].aika = 0;
+        Player& p = lentaja(1, 50, 30, 0, 0.3f, -0.2f, 0);
+        p.alus.energia = 15;
+        p.energia = 0.4f;
+        p.liiku();
+        const int n2 = elossaSirpaleita();
+        ASSERT_LE(n2, 1);
+        if (n2 == 0)
+            continue;
+        puhuja++;
+        const Sirpale& s = sirpale[0];
+        ASSERT_EQ(s.x, 50);
+        ASSERT_EQ(s.y, 30);
+        ASSERT_EQ(s.z, 0);
+        ASSERT_NEAR(s.xv, 0.3, 0.5 + 1e-6);
+        ASSERT_NEAR(s.yv, -0.2, 0.5 + 1e-6);
+        ASSERT_NEAR(s.zv, 0, 0.25 + 1e-9);
+        ASSERT_EQ(s.maxaika, 150);
+        if (s.muoto == 0) {
+            pyoreita++;
+            ASSERT_GE(s.aika, 75);
+            ASSERT_LE(s.aika, 255);
+            ASSERT_GE(s.koko, 0.45 - 1e-9);
+            ASSERT_LE(s.koko, 0.9 + 1e-9);
+        } else {
+            ASSERT_EQ(s.muoto, 10);
+            ASSERT_GE(s.aika, 50);
+            ASSERT_LE(s.aika, 170);
+            ASSERT_GE(s.koko, 0.225 - 1e-9);
+            ASSERT_LE(s.koko, 0.45 + 1e-9);
+        }
+        ASSERT_GE(s.red, 0.5);
+        ASSERT_LE(s.red, 1 + 1e-9);
+        ASSERT_LE(s.green, 0.4 + 1e-9);
+        ASSERT_LE(s.blue, 0.4 + 1e-9);
+    }
+    // 1000 expected, sd about 27; round puffs when random(10) <= 7, about 0.7 of them
+    EXPECT_GT(puhuja, 880);
+    EXPECT_LT(puhuja, 1120);
+    EXPECT_GT(pyoreita, puhuja * 0.6);
+    EXPECT_LT(pyoreita, puhuja * 0.8);
+}
+
 } // namespace
