@@ -525,8 +525,10 @@ TEST_F(LentoLuvut, Ship19sLungeReachesOutAndBack)
     };
     const Tapaus tapaukset[] = {
         {6, 3.0f, false, true},    // d 0.25: point at 2.5
+        {6, 3.4f, false, true},
         {6, 3.5f, false, false},
         {22, 2.0f, false, true},   // d 0.45: point at 2.9
+        {22, 3.8f, false, true},
         {22, 3.9f, false, false},
         {6, 2.0f, true, true},
     };
@@ -596,9 +598,10 @@ TEST_F(LentoLuvut, Ship20sRingLaunchesOneShotAFrameAroundTheCircle)
 
 TEST_F(LentoLuvut, SparksLeaveTheNozzlesAtTheirSpeedsAndSizes)
 {
-    // Heading 90, radius 2, moving (0.2, -0.1), detail 3. Each spark starts at the nozzle
+    // Heading 30, radius 2, moving (0.2, -0.1), detail 3. Each spark starts at the nozzle
     // (heading minus 180, or ship 4's 215/145 and ship 23's 205/155) x radius, within 0.15;
-    // flies at the ship's velocity plus 0.35 straight back, within 0.1 (z within 0.1); lives
+    // flies at the ship's velocity plus 0.35 straight back (0.35 (cos -150, sin -150) =
+    // (-0.3031089, -0.175)), within 0.1 (z within 0.1); lives
     // 50..100 of 100; is 0.15 + radius/5 plus up to 0.8 big (a tenth are streaks of a
     // quarter of that); red 0.5..1.1, green, blue 0..0.5.
     struct Tapaus {
@@ -614,7 +617,7 @@ TEST_F(LentoLuvut, SparksLeaveTheNozzlesAtTheirSpeedsAndSizes)
         for (int n = 0; n < 200; n++) {
             for (int i = 0; i < sirpaleita; i++)
                 sirpale[i].aika = 0;
-            Player& p = lentaja(t.laiva, 50, 30, 90, 0.2f, -0.1f, 0);
+            Player& p = lentaja(t.laiva, 50, 30, 30, 0.2f, -0.1f, 0);
             p.alus.sade = 2;
             p.pylos = true;
             p.liiku();
@@ -624,7 +627,7 @@ TEST_F(LentoLuvut, SparksLeaveTheNozzlesAtTheirSpeedsAndSizes)
                 int osuma = -1;
                 const float suuttimet[2] = {t.suutin1, t.suutin2};
                 for (int k = 0; k < 2; k++) {
-                    const double a = (90 - suuttimet[k]) / 180.0 * M_PI;
+                    const double a = (30 - suuttimet[k]) / 180.0 * M_PI;
                     if (std::fabs(s.x - (50 + 2 * std::cos(a))) <= 0.15 + 1e-6 &&
                         std::fabs(s.y - (30 + 2 * std::sin(a))) <= 0.15 + 1e-6)
                         osuma = k;
@@ -632,8 +635,8 @@ TEST_F(LentoLuvut, SparksLeaveTheNozzlesAtTheirSpeedsAndSizes)
                 ASSERT_GE(osuma, 0) << s.x << "," << s.y;
                 kummastakin[osuma]++;
                 ASSERT_EQ(s.z, 0);
-                ASSERT_NEAR(s.xv, 0.2, 0.1 + 1e-6);
-                ASSERT_NEAR(s.yv, -0.1 - 0.35, 0.1 + 1e-6);
+                ASSERT_NEAR(s.xv, 0.2 - 0.3031089, 0.1 + 1e-6);
+                ASSERT_NEAR(s.yv, -0.1 - 0.175, 0.1 + 1e-6);
                 ASSERT_NEAR(s.zv, 0, 0.1 + 1e-9);
                 ASSERT_EQ(s.maxaika, 100);
                 ASSERT_GE(s.aika, 50);

@@ -38,6 +38,9 @@ TEST_F(RuutuLuvut, TheCameraFollowsRisesAndTilts)
         // ...and x in the 2D one, since 60 > 0.75 x 70; no tilt there
         {"2D camera", 100, 60, 40, -10, 1, 120, 90, 10, -60, 7,
          116.916667, 86.5416666, 13.5, 0, 0, 0, 0},
+        // spread 60 x 82: y wins again, since 60 < 0.75 x 82
+        {"2D camera, y wins", 100, 60, 40, -22, 1, 120, 90, 10, -60, 7,
+         116.916667, 86.2916667, 14.9666668, 0, 0, 0, 0},
         // alfa2 is averaged as plain numbers, with no wrap round 180
         {"bottom right, turning through 180", 150, -100, 130, -110, 0, -20, -100, 0, 170, -40,
          -13.1666668, -99.375, 1.3333334, -97.5969086f, 168.400131f, -64.2395782f, -41.2119789f},
