@@ -135,4 +135,93 @@ TEST_F(RuutuLuvut, DebrisFliesByItsVelocityWhileItLives)
     }
 }
 
+TEST_F(RuutuLuvut, ThePlanetPullsAndThrowsBack)
+{
+    // Mass 100, radius 2. The pull is (x, y) / d^2.3 x 0.0004 x 500; inside d < 10 the ship
+    // loses 5 and its velocity is mirrored on the normal at no less than 0.1, and turned
+    // right round if that would still leave it within 5 of the centre.
+    struct Tapaus {
+        const char* mika;
+        float x, y, vx, vy;
+        float odVx, odVy, odMenetys;
+    };
+    const Tapaus tapaukset[] = {
+        {"far out: pull only", 30, 40, 0.1f, 0, 0.0992578045f, -0.000989598338f, 0},
+        // pulled to -0.0283, bounced at the least speed 0.1, still within 5: turned round
+        {"near the middle at rest", 4.5f, 0, 0, 0, -0.1f, 0, 5},
+        // pulled to -0.5115, bounced straight back
+        {"head on", 9, 0, -0.5f, 0, 0.511495173f, 0, 5},
+        // pulled down to -0.0195, the normal part turns round
+        {"grazing", 0, 6, 0.3f, 0, 0.3f, 0.0194729958f, 5},
+        {"at an angle", -3, -4, 0.2f, 0.1f, -0.054808829f, -0.23974508f, 5},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        Player& p = aseta(0, 1, t.x, t.y);
+        hylky(p);
+        hylky(aseta(1, 1, 150, 110));
+        p.alus.paino = 100;
+        p.alus.sade = 2;
+        p.xvauhti = t.vx;
+        p.yvauhti = t.vy;
+        const float e0 = p.energia;
+        calculateFrame(0);
+        EXPECT_NEAR(p.xvauhti, t.odVx, 2e-7);
+        EXPECT_NEAR(p.yvauhti, t.odVy, 2e-7);
+        EXPECT_FLOAT_EQ(e0 - p.energia, t.odMenetys);
+    }
+}
+
+TEST_F(RuutuLuvut, ExplosionPiecesDrawTheirLivesSizesAndColoursInRange)
+{
+    // maxaika 400, life 200..400, size 0.6..2.6, red 0.5..1, green and blue 0..1, all at
+    // (30, -20, 0), slower than 0.64.
+    for (int i = 0; i < sirpaleita; i++)
+        sirpale[i].aika = 0;
+    laitaRajahdys(30, -20);
+    double pienin = 10, suurin = 0, punaisin = 0, vaalein = 1;
+    for (int i = 0; i < sets->detail * 100 + 200; i++) {
+        const Sirpale& s = sirpale[i];
+        ASSERT_EQ(s.maxaika, 400);
+        ASSERT_EQ(s.z, 0);
+        ASSERT_EQ(s.muoto, 0);
+        ASSERT_GE(s.aika, 200);
+        ASSERT_LE(s.aika, 400);
+        ASSERT_GE(s.koko, 0.6);
+        ASSERT_LE(s.koko, 2.6);
+        ASSERT_GE(s.red, 0.5);
+        ASSERT_LE(s.red, 1);
+        ASSERT_GE(s.green, 0);
+        ASSERT_LE(s.green, 1);
+        ASSERT_GE(s.blue, 0);
+        ASSERT_LE(s.blue, 1);
+        pienin = std::fmin(pienin, s.koko);
+        suurin = std::fmax(suurin, s.koko);
+        punaisin = std::fmax(punaisin, s.red);
+        vaalein = std::fmin(vaalein, s.red);
+    }
+    // 500 draws reach near both ends of each range.
+    EXPECT_LT(pienin, 0.65);
+    EXPECT_GT(suurin, 2.55);
+    EXPECT_GT(punaisin, 0.98);
+    EXPECT_LT(vaalein, 0.52);
+}
+
+TEST_F(RuutuLuvut, ALocalRespawnCanBeAnyOfTheShips)
+{
+    // trunc(random(10000) / 10001 x 24): every ship, about evenly.
+    int kertoja[ALUKSIA] = {};
+    hylky(aseta(1, 1, -100, -100));
+    for (int n = 0; n < 2400; n++) {
+        Player& p = player[0];
+        p.kuolema = 201;
+        calculateFrame(n);
+        ASSERT_EQ(p.kuolema, 200);
+        kertoja[p.alus.numero]++;
+        player[1].kuolema = 300;
+    }
+    for (int k = 0; k < ALUKSIA; k++)
+        EXPECT_GT(kertoja[k], 50) << "ship " << k;  // 100 expected
+}
+
 } // namespace
