@@ -716,4 +716,51 @@ TEST_F(LentoLuvut, ADamagedHullSmokesByHowHurtItIs)
     EXPECT_LT(pyoreita, puhuja * 0.8);
 }
 
+TEST_F(LentoLuvut, AClientThrustsButLeavesTheRestToTheHost)
+{
+    // On a client the reported buttons thrust and steer the shots, but the heading, the
+    // frame's drag, the walls, refuelling, stopping, ship 18's flip, ship 22's held key and
+    // the move itself are the host's.
+    struct Tapaus {
+        const char* mika;
+        int laiva;
+        bool kaasu, vasen;
+        int ampumispuoli;
+        float x, kulma, vx, vy;
+        double nopeus;
+        float odVx, odVy;
+    };
+    const Tapaus tapaukset[] = {
+        // (1.2 + 0.05) / (2.25 x 0.0054 + 1), and no 0.0006 after it
+        {"plain thrust", 1, true, true, 1, 50, 0, 1.2f, -0.8f, 0.05, 1.23499477f, -0.792298853f},
+        {"outside the wall, no key", 1, false, false, 1, 170, 0, 0.5f, 0, 0.05, 0.5f, 0},
+        {"ship 22 without the key", 22, false, false, 1, 50, 30, 0.1f, 0.2f, 0.17, 0.1f, 0.2f},
+        {"ship 6 released", 6, false, false, 1, 50, 30, 0.1f, 0.2f, 0.3, 0.1f, 0.2f},
+        {"ship 18 pressing", 18, true, false, 1, 50, 30, 0, 0, 0.36, 0.311769128f, 0.180000007f},
+        {"ship 14 steering", 14, false, true, 1, 50, 30, 0, 0, 0.05, 0, 0},
+    };
+    joinpeli = true;
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.mika);
+        Player& p = lentaja(t.laiva, t.x, 30, t.kulma, t.vx, t.vy, t.nopeus);
+        p.alus.kaantonopeus = 1.2;
+        p.alus.fuel = 60;
+        p.kaasu = t.kaasu;
+        p.joinleft = t.vasen;
+        p.ampumispuoli = t.ampumispuoli;
+        p.pati[0].aika = 20;
+        p.pati[0].kulma = 40;
+        p.liiku();
+        EXPECT_NEAR(p.xvauhti, t.odVx, NOPEUS_TARKKUUS);
+        EXPECT_NEAR(p.yvauhti, t.odVy, NOPEUS_TARKKUUS);
+        EXPECT_EQ(p.x, t.x);
+        EXPECT_EQ(p.y, 30);
+        EXPECT_EQ(p.kulma, t.kulma);
+        EXPECT_EQ(p.fuel, 10);
+        EXPECT_FALSE(p.pylos);  // the client's own key goes to the host as it is
+        EXPECT_NEAR(p.pati[0].kulma, t.laiva == 14 ? 42.4f : 40, 1e-5);
+    }
+    joinpeli = false;
+}
+
 } // namespace
