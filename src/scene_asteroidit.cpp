@@ -1,6 +1,7 @@
 // Asteroids and little men: one frame of each, the asteroids' burst of rock and their return
 // from beyond the arena edge.
 #include <cmath>
+#include <vector>
 
 #include "Player.h"
 #include "Player_liiku.h"
@@ -66,6 +67,41 @@ void luoAsteroidi(Pati& a)
     }
 }
 
+// The live projectiles of every pilot, in slot order, listed once per frame: projectiles do not
+// move while the rocks are tested, and most slots of the big pools are empty, so the twenty
+// rocks walk these lists instead of the whole pools. A shot a rock takes is skipped by the
+// rocks after it through its aika, as in a walk over the pool.
+// The lists grow to the pool sizes once and are reused every frame.
+struct ElavatPadit {
+    int patit[PELAAJIA], epatit[PELAAJIA];
+    std::vector<int> pati[PELAAJIA], epati[PELAAJIA];
+};
+ElavatPadit elavat;
+
+void listaa(const Pati* pool, double kaytossa, int koko, std::vector<int>& lista, int& maara)
+{
+    maara = 0;
+    if (!pool)
+        return;
+    if (static_cast<int>(lista.size()) < koko)
+        lista.resize(koko);
+    for (int i = 0; i < kaytossa && i < koko; i++)
+        if (pool[i].aika > 0)
+            lista[maara++] = i;
+}
+
+void listaaElavat()
+{
+    for (int k = 0; k < PELAAJIA; k++) {
+        elavat.patit[k] = elavat.epatit[k] = 0;
+        const Player& p = player[k];
+        if (k >= players || !pelissa(k))
+            continue;
+        listaa(p.pati, p.alus.maxpadit, maksimipadit, elavat.pati[k], elavat.patit[k]);
+        listaa(p.epati, p.alus.maxepadit, maksimiepadit, elavat.epati[k], elavat.epatit[k]);
+    }
+}
+
 void asteroidiJaPilotti(Pati& a, Player& p, bool master)
 {
     const Alus& s = p.alus;
@@ -88,22 +124,22 @@ void asteroidiJaPilotti(Pati& a, Player& p, bool master)
         if (master && t.rynnays)
             a.energia -= static_cast<float>(t.rynnays(p));
     }
-    if (p.pati)
-        for (int k = 0; k < s.maxpadit && k < maksimipadit; k++) {
-            Pati& q = p.pati[k];
-            if (q.aika > 0 && koskee(a, q.x, q.y, s.patisade) && master) {
-                a.energia -= static_cast<float>(s.damage);
-                q.aika = 0;
-            }
+    for (int n = 0; n < elavat.patit[p.numero]; n++) {
+        Pati& q = p.pati[elavat.pati[p.numero][n]];
+        if (q.aika > 0 && koskee(a, q.x, q.y, s.patisade) && master) {
+            a.energia -= static_cast<float>(s.damage);
+            q.aika = 0;
         }
-    if (p.epati && s.numero != 9)
-        for (int k = 0; k < s.maxepadit && k < maksimiepadit; k++) {
-            Pati& q = p.epati[k];
-            if (q.aika > 0 && koskee(a, q.x, q.y, s.epatisade) && master) {
-                a.energia -= static_cast<float>(s.edamage);
-                q.aika = 0;
-            }
+    }
+    if (s.numero == 9)
+        return;
+    for (int n = 0; n < elavat.epatit[p.numero]; n++) {
+        Pati& q = p.epati[elavat.epati[p.numero][n]];
+        if (q.aika > 0 && koskee(a, q.x, q.y, s.epatisade) && master) {
+            a.energia -= static_cast<float>(s.edamage);
+            q.aika = 0;
         }
+    }
 }
 
 } // namespace
@@ -138,6 +174,7 @@ void laskeAsteroidit()
         asteroidirajahtaa = false;
         laitaAsteroidiRajahdys(arajahdys.x, arajahdys.y);
     }
+    listaaElavat();
     for (int i = 0; i < ASTEROIDEJA; i++) {
         Pati& a = asteroidi[i];
         const double r2 = static_cast<double>(a.x) * a.x + static_cast<double>(a.y) * a.y;
