@@ -91,7 +91,11 @@ void liikutaPelaajat()
         if (!pelissa(i) || player[i].kuolema >= 1)
             continue;
         player[i].liiku();
-        // The exhaust trail and the projectiles of the pilot join here once they exist.
+        // The exhaust trail joins here once it exists.
+        player[i].liikutaPadit();
+        // The special projectiles join here once they exist.
+        if (!joinpeli)
+            player[i].tarkistaHajosikoPadit();
     }
 }
 
