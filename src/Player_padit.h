@@ -42,4 +42,15 @@ double osumaraja2(const Alus& kohde, const Alus& ampuja);
 // never more than the pool holds.
 int paikkoja(double maksimi, int kapasiteetti);
 
+// Held for the length of one movement pass of the frame (each pilot's flight, projectiles and
+// projectile contacts in slot order). Within it, the projectiles of a pilot move, appear or
+// change pool only in that pilot's own step, which lets the contact tests of the pass share
+// one picture of the pilots still to come.
+struct PatiKierros {
+    PatiKierros();
+    ~PatiKierros();
+    PatiKierros(const PatiKierros&) = delete;
+    PatiKierros& operator=(const PatiKierros&) = delete;
+};
+
 #endif

@@ -61,77 +61,71 @@ bool kosketus(float px, float py, float qx, float qy, float r)
     return dx * dx + dy * dy < raja * raja;
 }
 
-// --- The grid: live projectiles of the other pools, bucketed by cell through a hash table
-// sized to their number, so building and looking up cost what the live projectiles cost. ---
+// --- The grid: live projectiles of the pools tested, sorted by cell, the cells laid out row
+// by row so that a row of cells is one run of entries. The cell size follows the number of
+// entries (about one cell each), so sorting and looking up cost what the live projectiles
+// cost. Projectiles beyond the covered area fall into its edge cells; the exact test sorts
+// them out. ---
 
-const double SOLU = 4;            // cell side, world units
-const int SOLURAJA = 1 << 14;     // cell coordinates are clamped to +-this (far-off shots share
-                                  // the edge cells; the exact test sorts them out)
+const double ALUE_X = -192, ALUE_Y = -144;  // corner of the covered area
+const double ALUE_LEVEYS = 384, ALUE_KORKEUS = 288;
 
 struct Merkinta {
     float x, y;
-    uint32_t solu;     // the cell, packed
     uint16_t pooli;    // 2 * pilot + pool kind
     uint16_t indeksi;  // slot
 };
 
-int solukoordinaatti(double v)
-{
-    const double c = std::floor(v / SOLU);
-    if (!(c > -SOLURAJA))
-        return -SOLURAJA;
-    if (c > SOLURAJA)
-        return SOLURAJA;
-    return static_cast<int>(c);
-}
-
-uint32_t pakkaa(int cx, int cy)
-{
-    return (static_cast<uint32_t>(cx + SOLURAJA) << 16) | static_cast<uint32_t>(cy + SOLURAJA);
-}
-
-uint32_t hajautus(uint32_t solu)
-{
-    uint32_t h = solu * 2654435761u;
-    return h ^ (h >> 15);
-}
-
 struct Ruudukko {
-    std::vector<Merkinta> uudet;     // as collected
-    std::vector<Merkinta> lajitellut; // by bucket
-    std::vector<uint32_t> alku;      // bucket b holds lajitellut[alku[b] .. alku[b + 1])
-    std::vector<uint32_t> kori;
-    uint32_t maski = 0;
+    std::vector<Merkinta> uudet;       // as collected
+    std::vector<Merkinta> lajitellut;  // by cell
+    std::vector<uint32_t> alku;        // cell c holds lajitellut[alku[c] .. alku[c + 1])
+    std::vector<uint32_t> solut;
+    double kaanteinen = 1;             // 1 / cell side
+    int leveys = 1, korkeus = 1;
 
     void tyhjenna() { uudet.clear(); }
 
     void lisaa(float x, float y, int poolinro, int indeksi)
     {
-        uudet.push_back({x, y, pakkaa(solukoordinaatti(x), solukoordinaatti(y)),
-                         static_cast<uint16_t>(poolinro), static_cast<uint16_t>(indeksi)});
+        uudet.push_back({x, y, static_cast<uint16_t>(poolinro), static_cast<uint16_t>(indeksi)});
     }
+
+    static int rajaa(double c, int n)
+    {
+        if (!(c > 0))
+            return 0;
+        if (c > n - 1)
+            return n - 1;
+        return static_cast<int>(c);
+    }
+
+    int sarake(double x) const { return rajaa(std::floor((x - ALUE_X) * kaanteinen), leveys); }
+    int rivi(double y) const { return rajaa(std::floor((y - ALUE_Y) * kaanteinen), korkeus); }
 
     void rakenna()
     {
         const size_t n = uudet.size();
-        size_t koko = 16;
-        while (koko < 2 * n)
-            koko *= 2;
-        maski = static_cast<uint32_t>(koko - 1);
-        alku.assign(koko + 1, 0);
-        kori.resize(n);
+        double sivu = std::sqrt(ALUE_LEVEYS * ALUE_KORKEUS / static_cast<double>(n ? n : 1));
+        sivu = std::min(std::max(sivu, 2.0), ALUE_LEVEYS);
+        kaanteinen = 1 / sivu;
+        leveys = static_cast<int>(std::ceil(ALUE_LEVEYS / sivu));
+        korkeus = static_cast<int>(std::ceil(ALUE_KORKEUS / sivu));
+        const size_t soluja = static_cast<size_t>(leveys) * korkeus;
+        alku.assign(soluja + 1, 0);
+        solut.resize(n);
         for (size_t k = 0; k < n; k++) {
-            kori[k] = hajautus(uudet[k].solu) & maski;
-            alku[kori[k] + 1]++;
+            solut[k] = static_cast<uint32_t>(rivi(uudet[k].y) * leveys + sarake(uudet[k].x));
+            alku[solut[k] + 1]++;
         }
-        for (size_t b = 0; b < koko; b++)
-            alku[b + 1] += alku[b];
+        for (size_t c = 0; c < soluja; c++)
+            alku[c + 1] += alku[c];
         lajitellut.resize(n);
         for (size_t k = 0; k < n; k++)
-            lajitellut[alku[kori[k]]++] = uudet[k];
-        // The placing moved every start to the next bucket's; shift them back.
-        for (size_t b = koko; b > 0; b--)
-            alku[b] = alku[b - 1];
+            lajitellut[alku[solut[k]]++] = uudet[k];
+        // The placing moved every start to the next cell's; shift them back.
+        for (size_t c = soluja; c > 0; c--)
+            alku[c] = alku[c - 1];
         alku[0] = 0;
     }
 
@@ -141,20 +135,31 @@ struct Ruudukko {
     {
         // A small margin so rounding never leaves out a cell a contact could be in.
         const double m = r + 1e-3;
-        const int x0 = solukoordinaatti(x - m), x1 = solukoordinaatti(x + m);
-        const int y0 = solukoordinaatti(y - m), y1 = solukoordinaatti(y + m);
-        for (int cy = y0; cy <= y1; cy++)
-            for (int cx = x0; cx <= x1; cx++) {
-                const uint32_t solu = pakkaa(cx, cy);
-                const uint32_t b = hajautus(solu) & maski;
-                for (uint32_t k = alku[b]; k < alku[b + 1]; k++)
-                    if (lajitellut[k].solu == solu)
-                        f(lajitellut[k]);
-            }
+        const int x0 = sarake(x - m), x1 = sarake(x + m);
+        const int y0 = rivi(y - m), y1 = rivi(y + m);
+        for (int cy = y0; cy <= y1; cy++) {
+            const uint32_t loppu = alku[cy * leveys + x1 + 1];
+            for (uint32_t k = alku[cy * leveys + x0]; k < loppu; k++)
+                f(lajitellut[k]);
+        }
     }
 };
 
-Ruudukko ruudukko;
+// The pools of the pilots after the calling one. A pilot's projectiles move, appear and change
+// pool only in its own step of the frame's movement pass, so during one pass the picture taken
+// when first needed stays true for every later pilot until that pilot's own turn; they are
+// only destroyed in between, which the pass reads from the pools themselves. Outside a pass
+// the picture is taken afresh for each call.
+Ruudukko muut[2];             // by pool kind
+bool kierros = false;        // a movement pass is under way
+bool muutKelpaa = false;     // `muut` was taken during this pass...
+int muutAlkaen = 0;          // ...of the pilots from this index on
+Pati* muutPadit[PELAAJIA][2];
+int muutMaara[PELAAJIA][2];
+
+// This pilot's own pools, as they stand now.
+Ruudukko omaRuudukko[2];
+
 // Contacts found, as (pilot B, pairing, slot of p, slot of q) packed so that sorting puts them
 // in the order of the plain pass.
 std::vector<uint64_t> kosketukset;
@@ -175,6 +180,49 @@ bool aarellinen(const Pati& s)
     return std::isfinite(s.x) && std::isfinite(s.y);
 }
 
+void lisaaPooli(Ruudukko& r, int b, int ql)
+{
+    const Pooli Q = pooli(player[b], ql);
+    // A pool that neither destroys nor can be destroyed meets nothing.
+    if (!Q.voiHajota && !Q.hajottaa)
+        return;
+    for (int m = 0; m < Q.maara; m++)
+        if (elossa(Q.padit[m]) && aarellinen(Q.padit[m]))
+            r.lisaa(Q.padit[m].x, Q.padit[m].y, 2 * b + ql, m);
+}
+
+void otaMuut(int alkaen)
+{
+    muut[PERUS].tyhjenna();
+    muut[ERIKOIS].tyhjenna();
+    for (int b = alkaen; b < players; b++)
+        for (int ql = 0; ql < 2; ql++) {
+            const Pooli Q = pooli(player[b], ql);
+            muutPadit[b][ql] = Q.padit;
+            muutMaara[b][ql] = Q.maara;
+            if (pelissa(b))
+                lisaaPooli(muut[ql], b, ql);
+        }
+    muut[PERUS].rakenna();
+    muut[ERIKOIS].rakenna();
+    muutAlkaen = alkaen;
+    muutKelpaa = kierros;
+}
+
+// Does `muut` still show the pilots after pilot a as they are?
+bool muutAjan(int a)
+{
+    if (!muutKelpaa || a + 1 < muutAlkaen)
+        return false;
+    for (int b = a + 1; b < players; b++)
+        for (int ql = 0; ql < 2; ql++) {
+            const Pooli Q = pooli(player[b], ql);
+            if (Q.padit != muutPadit[b][ql] || Q.maara != muutMaara[b][ql])
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 void Player::tarkistaHajosikoPadit()
@@ -185,8 +233,8 @@ void Player::tarkistaHajosikoPadit()
 
     // Which pairings run, and with what radius.
     Pari parit[PELAAJIA][4] = {};
-    bool kaytetty[PELAAJIA][2] = {};  // pool of pilot B is tested against some pool of ours
-    double suurin[2] = {-1, -1};      // largest contact radius of each of our pools
+    // Largest reach between each of our pool kinds and each kind of the others' (-1: none).
+    double suurin[2][2] = {{-1, -1}, {-1, -1}};
     for (int b = a.numero; b < players; b++) {
         if (!pelissa(b))
             continue;
@@ -209,52 +257,58 @@ void Player::tarkistaHajosikoPadit()
             pari.r = static_cast<float>(r);
             if (!pari.kaytossa || P.maara == 0 || Q.maara == 0)
                 continue;
-            kaytetty[b][ql] = true;
-            suurin[pl] = std::max(suurin[pl], static_cast<double>(pari.r));
+            // A contact is inside the reach on both axes.
+            suurin[pl][ql] = std::max(suurin[pl][ql], pari.r * KOSKETUSKERROIN);
         }
     }
     // Nothing of ours alive that could touch anything: no grid needed.
     bool jotain = false;
     for (int pl = 0; pl < 2 && !jotain; pl++)
-        for (int i = 0; suurin[pl] >= 0 && i < omat[pl].maara && !jotain; i++)
+        for (int i = 0; std::max(suurin[pl][0], suurin[pl][1]) >= 0 && i < omat[pl].maara && !jotain; i++)
             jotain = elossa(omat[pl].padit[i]);
     if (!jotain)
         return;
 
-    ruudukko.tyhjenna();
-    for (int b = a.numero; b < players; b++)
-        for (int ql = 0; ql < 2; ql++) {
-            if (!kaytetty[b][ql])
-                continue;
-            const Pooli Q = pooli(player[b], ql);
-            for (int m = 0; m < Q.maara; m++)
-                if (elossa(Q.padit[m]) && aarellinen(Q.padit[m]))
-                    ruudukko.lisaa(Q.padit[m].x, Q.padit[m].y, 2 * b + ql, m);
-        }
-    if (ruudukko.uudet.empty())
-        return;
-    ruudukko.rakenna();
+    if (!muutAjan(a.numero))
+        otaMuut(a.numero + 1);
+    for (int ql = 0; ql < 2; ql++) {
+        omaRuudukko[ql].tyhjenna();
+        lisaaPooli(omaRuudukko[ql], a.numero, ql);
+        omaRuudukko[ql].rakenna();
+    }
 
     kosketukset.clear();
     for (int pl = 0; pl < 2; pl++) {
-        if (suurin[pl] < 0)
+        if (std::max(suurin[pl][0], suurin[pl][1]) < 0)
             continue;
         const Pooli& P = omat[pl];
         for (int i = 0; i < P.maara; i++) {
             const Pati& p = P.padit[i];
             if (!elossa(p) || !aarellinen(p))
                 continue;
-            ruudukko.kay(p.x, p.y, suurin[pl], [&](const Merkinta& e) {
-                const int b = e.pooli >> 1, ql = e.pooli & 1;
+            for (int ql = 0; ql < 2; ql++) {
+                if (suurin[pl][ql] < 0)
+                    continue;
                 const int n = 2 * pl + ql;
-                const Pari& pari = parit[b][n];
-                if (!pari.kaytossa || (b == a.numero && e.indeksi == i))
-                    return;
-                if (kosketus(p.x, p.y, e.x, e.y, pari.r))
-                    kosketukset.push_back(avain(b, n, i, e.indeksi));
-            });
+                const auto kokeile = [&](const Merkinta& e) {
+                    const int b = e.pooli >> 1;
+                    const Pari& pari = parit[b][n];
+                    if (!pari.kaytossa || (b == a.numero && e.indeksi == i))
+                        return;
+                    if (kosketus(p.x, p.y, e.x, e.y, pari.r))
+                        kosketukset.push_back(avain(b, n, i, e.indeksi));
+                };
+                omaRuudukko[ql].kay(p.x, p.y, suurin[pl][ql], kokeile);
+                // Pilots up to this one are in `muut` as they stood before they moved.
+                muut[ql].kay(p.x, p.y, suurin[pl][ql], [&](const Merkinta& e) {
+                    if ((e.pooli >> 1) > a.numero)
+                        kokeile(e);
+                });
+            }
         }
     }
+    if (!kierros)
+        muutKelpaa = false;
     std::sort(kosketukset.begin(), kosketukset.end());
 
     // The plain pass, visiting only the pairs that touch.
@@ -283,4 +337,16 @@ void Player::tarkistaHajosikoPadit()
             valmis = k >> 16;
         }
     }
+}
+
+PatiKierros::PatiKierros()
+{
+    kierros = true;
+    muutKelpaa = false;
+}
+
+PatiKierros::~PatiKierros()
+{
+    kierros = false;
+    muutKelpaa = false;
 }

@@ -8,6 +8,7 @@
 
 #include "Player.h"
 #include "Player_liiku.h"
+#include "Player_padit.h"
 #include "Sets.h"
 #include "main.h"
 
@@ -87,6 +88,7 @@ void laskeKamera()
 
 void liikutaPelaajat()
 {
+    const PatiKierros kierros;
     for (int i = 0; i < players; i++) {
         if (!pelissa(i) || player[i].kuolema >= 1)
             continue;
