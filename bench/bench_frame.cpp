@@ -61,13 +61,14 @@ BENCHMARK(BM_calculateFrame16)->Unit(benchmark::kMicrosecond);
 
 // --- Matches with live projectiles ---
 
-// A projectile somewhere in the arena away from the planet, flying at its ship's speed.
-void laitaPati(Pati& s, double nopeus, double energia, double aika)
+// A projectile somewhere in the arena (or in a field `levitys` times as wide and high) away
+// from the planet, flying at its ship's speed.
+void laitaPati(Pati& s, double nopeus, double energia, double aika, double levitys = 1)
 {
     s = Pati();
     do {
-        s.x = static_cast<float>(random(320) - 160);
-        s.y = static_cast<float>(random(240) - 120);
+        s.x = static_cast<float>((random(320) - 160) * levitys);
+        s.y = static_cast<float>((random(240) - 120) * levitys);
     } while (s.x * s.x + s.y * s.y < 45 * 45);
     const double a = random(2 * 3.1415927);
     s.xv = static_cast<float>(nopeus * std::cos(a));
@@ -197,27 +198,33 @@ BENCHMARK(BM_frameEveryPoolFull)->Unit(benchmark::kMicrosecond);
 
 // (c) Scaling: N live projectiles over 16 pilots on ship 16 (50 primary, 1000 special slots),
 // in the same share of primaries to specials at every N. They never wear out, so the count
-// holds between restores.
+// holds between restores. In the arena the crowd gets denser as N grows, and so do the real
+// contacts, which any exact test must visit; spread over a field that grows with N (argument
+// 1) the density stays that of 1 000 in the arena.
 void BM_frameLiveProjectiles(benchmark::State& state)
 {
     ottelu({16});
     const int n = static_cast<int>(state.range(0));
+    const double levitys = state.range(1) ? std::sqrt(n / 1000.0) : 1;
     const int kullakin = n / PELAAJIA;
     const int perus = kullakin * 50 / 1050;
     for (int i = 0; i < players; i++) {
         Player& p = player[i];
         const Alus& a = p.alus;
         for (int k = 0; k < perus; k++)
-            laitaPati(p.pati[k], a.patinopeus, 1e9, 30000);
+            laitaPati(p.pati[k], a.patinopeus, 1e9, 30000, levitys);
         for (int k = 0; k < kullakin - perus; k++)
-            laitaPati(p.epati[k], a.easevauhti, 1e9, 30000);
+            laitaPati(p.epati[k], a.easevauhti, 1e9, 30000, levitys);
     }
     Alkutila alku;
     alku.talleta();
     ajaOttelu(state, alku);
     puraOttelu();
 }
-BENCHMARK(BM_frameLiveProjectiles)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_frameLiveProjectiles)
+    ->ArgNames({"live", "spread"})
+    ->ArgsProduct({{1000, 4000, 16000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -62,13 +62,13 @@ bool kosketus(float px, float py, float qx, float qy, float r)
 }
 
 // --- The grid: live projectiles of the pools tested, sorted by cell, the cells laid out row
-// by row so that a row of cells is one run of entries. The cell size follows the number of
-// entries (about one cell each), so sorting and looking up cost what the live projectiles
-// cost. Projectiles beyond the covered area fall into its edge cells; the exact test sorts
-// them out. ---
+// by row so that a row of cells is one run of entries. It covers the box the projectiles are
+// in, with about one cell per projectile, so sorting and looking up cost what the live
+// projectiles cost wherever they fly. Projectiles beyond a far limit fall into the edge cells;
+// the exact test sorts them out. ---
 
-const double ALUE_X = -192, ALUE_Y = -144;  // corner of the covered area
-const double ALUE_LEVEYS = 384, ALUE_KORKEUS = 288;
+const double KAUKORAJA = 1024;  // the grid covers at most +-this on each axis
+const double PIENIN_SOLU = 2;   // cell side at least this, world units
 
 struct Merkinta {
     float x, y;
@@ -81,6 +81,7 @@ struct Ruudukko {
     std::vector<Merkinta> lajitellut;  // by cell
     std::vector<uint32_t> alku;        // cell c holds lajitellut[alku[c] .. alku[c + 1])
     std::vector<uint32_t> solut;
+    double kulmaX = 0, kulmaY = 0;     // corner of the covered box
     double kaanteinen = 1;             // 1 / cell side
     int leveys = 1, korkeus = 1;
 
@@ -91,26 +92,38 @@ struct Ruudukko {
         uudet.push_back({x, y, static_cast<uint16_t>(poolinro), static_cast<uint16_t>(indeksi)});
     }
 
+    // Cell index along one axis, held inside the grid; truncation is the floor here because
+    // everything below 0 is cell 0 anyway.
     static int rajaa(double c, int n)
     {
         if (!(c > 0))
             return 0;
-        if (c > n - 1)
+        if (c >= n - 1)
             return n - 1;
         return static_cast<int>(c);
     }
 
-    int sarake(double x) const { return rajaa(std::floor((x - ALUE_X) * kaanteinen), leveys); }
-    int rivi(double y) const { return rajaa(std::floor((y - ALUE_Y) * kaanteinen), korkeus); }
+    int sarake(double x) const { return rajaa((x - kulmaX) * kaanteinen, leveys); }
+    int rivi(double y) const { return rajaa((y - kulmaY) * kaanteinen, korkeus); }
 
     void rakenna()
     {
         const size_t n = uudet.size();
-        double sivu = std::sqrt(ALUE_LEVEYS * ALUE_KORKEUS / static_cast<double>(n ? n : 1));
-        sivu = std::min(std::max(sivu, 2.0), ALUE_LEVEYS);
+        double x0 = KAUKORAJA, y0 = KAUKORAJA, x1 = -KAUKORAJA, y1 = -KAUKORAJA;
+        for (const Merkinta& e : uudet) {
+            x0 = std::min(x0, static_cast<double>(e.x));
+            x1 = std::max(x1, static_cast<double>(e.x));
+            y0 = std::min(y0, static_cast<double>(e.y));
+            y1 = std::max(y1, static_cast<double>(e.y));
+        }
+        kulmaX = std::max(x0, -KAUKORAJA);
+        kulmaY = std::max(y0, -KAUKORAJA);
+        const double w = std::max(std::min(x1, KAUKORAJA) - kulmaX, PIENIN_SOLU);
+        const double h = std::max(std::min(y1, KAUKORAJA) - kulmaY, PIENIN_SOLU);
+        const double sivu = std::max(std::sqrt(w * h / static_cast<double>(n ? n : 1)), PIENIN_SOLU);
         kaanteinen = 1 / sivu;
-        leveys = static_cast<int>(std::ceil(ALUE_LEVEYS / sivu));
-        korkeus = static_cast<int>(std::ceil(ALUE_KORKEUS / sivu));
+        leveys = static_cast<int>(std::ceil(w / sivu)) + 1;
+        korkeus = static_cast<int>(std::ceil(h / sivu)) + 1;
         const size_t soluja = static_cast<size_t>(leveys) * korkeus;
         alku.assign(soluja + 1, 0);
         solut.resize(n);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Player_padit.h"
 #include "audio.h"
 #include "test_frame_ottelu.h"
 
@@ -726,6 +727,52 @@ TEST_F(PatiPatia, RandomCrowdedPoolsEndExactlyAsThePlainPassOverEveryPair)
     }
     // The crowds must really have met.
     EXPECT_GT(kosketuksia, 500);
+}
+
+TEST_F(PatiPatia, InAMovementPassEachPilotMovingOnlyItsOwnStillEndsAsThePlainPass)
+{
+    // As in a frame: each pilot's step moves its own shots and fires new ones, a zap may
+    // destroy someone else's, then its contacts are tested.
+    const int laivat[] = {2, 21, 22, 8, 3, 17, 16};
+    players = 7;
+    for (unsigned siemen = 1; siemen <= 4; siemen++) {
+        SCOPED_TRACE(testing::Message() << "seed " << siemen);
+        std::srand(siemen);
+        for (int j = 0; j < players; j++)
+            taytaSatunnaisesti(laivat[j], aseta(j, laivat[j], -150, -110), 16);
+        std::vector<Kopio> k = kopioi();
+        const PatiKierros kierros;
+        for (int a = 0; a < players; a++) {
+            Player& p = player[a];
+            for (int pool = 0; pool < 2; pool++) {
+                Pati* padit = pool ? p.epati : p.pati;
+                const int n = static_cast<int>(pool ? p.alus.maxepadit : p.alus.maxpadit);
+                for (int i = 0; i < n; i++) {
+                    Pati& s = padit[i];
+                    if (s.aika > 0) {
+                        s.x += static_cast<float>(random(2) - 1);
+                        s.y += static_cast<float>(random(2) - 1);
+                    } else if (random(10) < 3) {
+                        s.aika = 20;
+                        s.energia = 2;
+                        s.x = static_cast<float>(random(16) - 8);
+                        s.y = static_cast<float>(random(16) + 52);
+                    }
+                }
+            }
+            k[a].pati.assign(p.pati, p.pati + maksimipadit);
+            k[a].epati.assign(p.epati, p.epati + maksimiepadit);
+            if (a + 1 < players) {
+                Player& myohempi = player[players - 1];
+                const int i = static_cast<int>(random(myohempi.alus.maxepadit - 1));
+                myohempi.epati[i].aika = 0;
+                k[players - 1].epati[i].aika = 0;
+            }
+            viite(a, k);
+            p.tarkistaHajosikoPadit();
+            vertaa(k);
+        }
+    }
 }
 
 TEST_F(PatiPatia, PairingsFollowTheFlagsAndTheSkipRules)
