@@ -409,7 +409,8 @@ void keraaKohteet(const Player& p, const Patilaki& laki, Kohteet& kt)
         k.y = t.y;
         k.raja2 = osumaraja2(t.alus, p.alus);
         k.j = j;
-        const double r = std::sqrt(k.raja2);
+        // A hair wider than the reach, so the box never turns away a hit the exact test allows.
+        const double r = std::sqrt(k.raja2) * (1 + 1e-9) + 1e-9;
         kt.xmin = std::fmin(kt.xmin, k.x - r);
         kt.xmax = std::fmax(kt.xmax, k.x + r);
         kt.ymin = std::fmin(kt.ymin, k.y - r);
