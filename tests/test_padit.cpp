@@ -468,12 +468,13 @@ TEST_F(Padit, Ship4sShellBurstsIntoThirtyFragmentsWhenReleasedOrSpent)
     struct Tapaus {
         bool liipaisin;
         short aika;      // the shell's, before the frame
-        int varattuja;   // slots 1.. that are busy
+        int varattuja;   // slots 1.. that are busy (a slot at -5 counts as busy for a burst)
         int sirpaleita;
+        short varattu;   // aika of the busy slots
     };
     const Tapaus tapaukset[] = {
-        {false, 100, 0, 30}, {true, 1, 0, 30}, {true, 100, 0, 0}, {false, 100, 75, 4},
-        {false, 100, 79, 0},
+        {false, 100, 0, 30, 1000}, {true, 1, 0, 30, 1000}, {true, 100, 0, 0, 1000},
+        {false, 100, 75, 4, 1000}, {false, 100, 79, 0, 1000}, {false, 100, 2, 30, -5},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(testing::Message() << "trigger " << t.liipaisin << " aika " << t.aika
@@ -481,12 +482,12 @@ TEST_F(Padit, Ship4sShellBurstsIntoThirtyFragmentsWhenReleasedOrSpent)
         Player& p = aseta(0, 4, -150, -110);
         p.pfire = t.liipaisin;
         for (int j = 1; j <= t.varattuja; j++)
-            laukaus(p, j, -100, 100 - j, 0, 0, 1000);
+            laukaus(p, j, -100, 100 - j, 0, 0, t.varattu);
         Pati& kuori = laukaus(p, 0, 50, 50, 0.5f, 0, t.aika, 15);
         p.liikutaPadit();
         const bool hajosi = !t.liipaisin || t.aika == 1;
         EXPECT_EQ(kuori.aika, hajosi ? 0 : t.aika - 1);
-        EXPECT_EQ(elossa(p), t.varattuja + t.sirpaleita + (hajosi ? 0 : 1));
+        EXPECT_EQ(elossa(p), (t.varattu > 0 ? t.varattuja : 0) + t.sirpaleita + (hajosi ? 0 : 1));
         // The first free slot gets n = 29, the next 28, ...; each flies its first frame at once.
         int n = 30;
         for (int j = t.varattuja + 1; j <= t.varattuja + t.sirpaleita; j++) {
@@ -782,6 +783,7 @@ TEST_F(PatiPatia, PairingsFollowTheFlagsAndTheSkipRules)
         int pa, pb;          // pools touching: 0 primary, 1 special, of pilot 0 and pilot 1
         bool samaPilotti;    // both projectiles are pilot 0's (pb names its pool)
         float ea, eb;        // energies after
+        double bErikoisia = 0;  // pilot 1's maxepadit, if not its ship's
     };
     // Energies start at 10. Damages: ship 2 0.7, ship 13 40, ship 8's special 4 (destroys, cannot
     // be destroyed), ship 4's special can be destroyed (damage 2.5) but destroys nothing.
@@ -799,6 +801,8 @@ TEST_F(PatiPatia, PairingsFollowTheFlagsAndTheSkipRules)
         {22, 3, 1, 1, true, 10, 10},
         {16, 21, 1, 1, false, 10, 10},    // both special pools of 180 or more
         {16, 3, 1, 1, false, 10 - 5, 10 - 1.5f},
+        {16, 3, 1, 1, false, 10, 10, 180},          // 180 is already a big pool...
+        {16, 3, 1, 1, false, 10 - 5, 10 - 1.5f, 179}, // ...179 is not
         // Own primary against own special (other slot), then own special against own primary:
         // the primary loses 5 twice, the special 3 twice.
         {3, 3, 0, 1, true, 0, 10 - 3 - 3},
@@ -808,6 +812,8 @@ TEST_F(PatiPatia, PairingsFollowTheFlagsAndTheSkipRules)
                                         << t.pb << (t.samaPilotti ? " same pilot" : ""));
         Player& a = aseta(0, t.a, -150, -110);
         Player& b = aseta(1, t.b, 150, 110);
+        if (t.bErikoisia > 0)
+            b.alus.maxepadit = t.bErikoisia;
         Pati& p = (t.pa ? a.epati : a.pati)[0];
         Player& omistaja = t.samaPilotti ? a : b;
         Pati& q = (t.pb ? omistaja.epati : omistaja.pati)[1];
