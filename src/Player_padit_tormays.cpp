@@ -252,11 +252,11 @@ void Player::tarkistaHajosikoPadit()
         if (!pelissa(b))
             continue;
         Player& pb = player[b];
-        const Pooli muut[2] = {pooli(pb, PERUS), pooli(pb, ERIKOIS)};
+        const Pooli toiset[2] = {pooli(pb, PERUS), pooli(pb, ERIKOIS)};
         for (int n = 0; n < 4; n++) {
             const int pl = n >> 1, ql = n & 1;
             const Pooli& P = omat[pl];
-            const Pooli& Q = muut[ql];
+            const Pooli& Q = toiset[ql];
             Pari& pari = parit[b][n];
             pari.qHajoaa = Q.voiHajota && P.hajottaa;
             pari.pHajoaa = P.voiHajota && Q.hajottaa;
