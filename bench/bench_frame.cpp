@@ -207,7 +207,7 @@ void BM_frameLiveProjectiles(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const double levitys = state.range(1) ? std::sqrt(n / 1000.0) : 1;
     const int kullakin = n / PELAAJIA;
-    const int perus = kullakin * 50 / 1050;
+    const int perus = static_cast<int>(std::lround(kullakin * 50.0 / 1050));
     for (int i = 0; i < players; i++) {
         Player& p = player[i];
         const Alus& a = p.alus;
