@@ -218,6 +218,37 @@ TEST_F(Padit, OneShotHitsEveryPilotInReachButNeverItsOwnerUnlessItsShipSaysSo)
     }
 }
 
+TEST_F(Padit, InACreditMatchAPilotBelowZeroCreditsIsNeitherHitNorHunted)
+{
+    pistepeli = true;
+    struct Tapaus {
+        float pisteet;
+        bool mukana;
+    };
+    const Tapaus tapaukset[] = {{0, true}, {5, true}, {-1, false}};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << "credits " << t.pisteet);
+        Player& p = aseta(0, 2, -150, -110);
+        Player& kohde = aseta(1, 3, 50, 50);
+        p.pisteet = 10;
+        kohde.pisteet = t.pisteet;
+        p.tiimi = 0;
+        kohde.tiimi = 1;
+        laukaus(p, 0, 50, 50, 0, 0, 20);
+        p.liikutaPadit();
+        EXPECT_EQ(kohde.energia < 40, t.mukana);
+
+        // Ship 7's missile hunts only a pilot in play; else it drifts towards pilot 0.
+        Player& ohjus = aseta(0, 7, -150, -110);
+        ohjus.pisteet = 10;
+        Pati& s = laukaus(ohjus, 0, 0, 60, 0, 0, 100);
+        ohjus.liikutaPadit();
+        const double kx = t.mukana ? 50 : -150, ky = t.mukana ? 50 : -110;
+        EXPECT_NEAR(s.kulma, std::atan2(ky - 60, kx - 0) * 180 / PII, 1e-4);
+    }
+    pistepeli = false;
+}
+
 TEST_F(Padit, Ships7And14HurtOncePerMachineWithAHitSoundAnd15_16_20TwiceOnAMaster)
 {
     struct Tapaus {
