@@ -908,3 +908,47 @@ TEST_F(PatiPatia, AShotDamagedByOneOfAPoolTouchesNoMoreOfThatPool)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PatiPatia, ALongCrowdedMatchKeepsEveryProjectileFiniteWhereverItFlies)
+{
+    // 16 pilots on every kind of ship, full pools scattered over and far beyond the arena (some
+    // thousands of units out, where the contact grid clamps), flying for 300 frames.
+    players = PELAAJIA;
+    std::srand(99);
+    for (int j = 0; j < players; j++) {
+        Player& p = aseta(j, (j * 5 + 3) % ALUKSIA, static_cast<float>(random(300) - 150),
+                          static_cast<float>(random(220) - 110));
+        p.tiimi = j % 3;
+        p.pfire = j % 2 == 0;
+        for (int pool = 0; pool < 2; pool++) {
+            Pati* padit = pool ? p.epati : p.pati;
+            const int n = static_cast<int>(pool ? p.alus.maxepadit : p.alus.maxpadit);
+            for (int i = 0; i < n; i++) {
+                Pati& s = padit[i];
+                s = Pati();
+                const double kauas = i % 50 == 7 ? 3000 : 1;
+                s.x = static_cast<float>((random(400) - 200) * kauas);
+                s.y = static_cast<float>((random(300) - 150) * kauas);
+                s.xv = static_cast<float>(random(2) - 1);
+                s.yv = static_cast<float>(random(2) - 1);
+                s.aika = static_cast<short>(random(300));
+                s.energia = static_cast<float>(random(20));
+            }
+        }
+    }
+    for (int f = 0; f < 300; f++)
+        calculateFrame(f);
+    for (int j = 0; j < players; j++) {
+        const Player& p = player[j];
+        EXPECT_TRUE(std::isfinite(p.energia) && std::isfinite(p.xvauhti) && std::isfinite(p.yvauhti));
+        for (int i = 0; i < static_cast<int>(p.alus.maxpadit); i++)
+            if (p.pati[i].aika > 0) {
+                EXPECT_TRUE(std::isfinite(p.pati[i].x) && std::isfinite(p.pati[i].y))
+                    << "pilot " << j << " slot " << i;
+            }
+    }
+}
+
+} // namespace
