@@ -1,8 +1,14 @@
-// Cost of one simulation frame: 16 pilots on mixed ships flying with random buttons,
-// starting in two crowds that run into each other, at the highest detail.
+// Cost of one simulation frame with 16 pilots at the highest detail: flying with random buttons
+// and empty pools; a typical mix of ships with live projectiles; every pool full (the worst
+// case); and 1 000 to 16 000 live projectiles, to show the cost grows with what is alive.
+// Pools are filled directly and put back every few frames, so the number alive stays put.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "../tests/ottelun_tietueet.h"
 #include "scene.h"
@@ -29,24 +35,196 @@ void rakennaOttelu()
     }
 }
 
+// Buttons change now and then, as a player's would.
+void painaNappeja(int frame)
+{
+    Player& p = player[frame % PELAAJIA];
+    if (random(10) < 3) {
+        p.pylos = random(3) >= 1;
+        p.pleft = random(3) >= 2;
+        p.pright = random(3) >= 2;
+    }
+}
+
 void BM_calculateFrame16(benchmark::State& state)
 {
     rakennaOttelu();
     int frame = 0;
     for (auto _ : state) {
-        // Buttons change now and then, as a player's would.
-        Player& p = player[frame % PELAAJIA];
-        if (random(10) < 3) {
-            p.pylos = random(3) >= 1;
-            p.pleft = random(3) >= 2;
-            p.pright = random(3) >= 2;
-        }
+        painaNappeja(frame);
         calculateFrame(frame++);
     }
     state.SetItemsProcessed(state.iterations());
     puraOttelu();
 }
-BENCHMARK(BM_calculateFrame16)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_calculateFrame16)->Unit(benchmark::kMicrosecond);
+
+// --- Matches with live projectiles ---
+
+// A projectile somewhere in the arena (or in a field `levitys` times as wide and high) away
+// from the planet, flying at its ship's speed.
+void laitaPati(Pati& s, double nopeus, double energia, double aika, double levitys = 1)
+{
+    s = Pati();
+    do {
+        s.x = static_cast<float>((random(320) - 160) * levitys);
+        s.y = static_cast<float>((random(240) - 120) * levitys);
+    } while (s.x * s.x + s.y * s.y < 45 * 45);
+    const double a = random(2 * 3.1415927);
+    s.xv = static_cast<float>(nopeus * std::cos(a));
+    s.yv = static_cast<float>(nopeus * std::sin(a));
+    s.kulma = static_cast<float>(a * 180 / 3.1415927);
+    s.energia = static_cast<float>(energia);
+    s.aika = static_cast<short>(aika < 1 ? 1 : aika > 30000 ? 30000 : aika);
+}
+
+// The pools and pilots as they were set up; the frames between two restores play on from it.
+struct Alkutila {
+    std::vector<Pati> pati[PELAAJIA], epati[PELAAJIA];
+    float x[PELAAJIA], y[PELAAJIA], xv[PELAAJIA], yv[PELAAJIA];
+    int elossa = 0;
+
+    void talleta()
+    {
+        elossa = 0;
+        for (int i = 0; i < players; i++) {
+            const Player& p = player[i];
+            pati[i].assign(p.pati, p.pati + maksimipadit);
+            epati[i].assign(p.epati, p.epati + maksimiepadit);
+            x[i] = p.x;
+            y[i] = p.y;
+            xv[i] = p.xvauhti;
+            yv[i] = p.yvauhti;
+            for (const Pati& s : pati[i])
+                elossa += s.aika > 0;
+            for (const Pati& s : epati[i])
+                elossa += s.aika > 0;
+        }
+    }
+
+    void palauta() const
+    {
+        for (int i = 0; i < players; i++) {
+            Player& p = player[i];
+            std::memcpy(static_cast<void*>(p.pati), pati[i].data(), pati[i].size() * sizeof(Pati));
+            std::memcpy(static_cast<void*>(p.epati), epati[i].data(), epati[i].size() * sizeof(Pati));
+            p.x = x[i];
+            p.y = y[i];
+            p.xvauhti = xv[i];
+            p.yvauhti = yv[i];
+            // Nobody dies: a death would empty the pools.
+            p.energia = 1e6f;
+            p.kuolema = 0;
+        }
+    }
+};
+
+// Frames between two restores of the pools.
+const int JAKSO = 32;
+
+void ajaOttelu(benchmark::State& state, const Alkutila& alku)
+{
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % JAKSO == 0) {
+            state.PauseTiming();
+            alku.palauta();
+            state.ResumeTiming();
+        }
+        painaNappeja(frame);
+        calculateFrame(frame++);
+    }
+    state.counters["live"] = alku.elossa;
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Pilots on ships `laivat` (cycled over the 16), firing.
+void ottelu(const std::vector<int>& laivat)
+{
+    rakennaOttelu();
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        p.uudestaan(alus[laivat[i % laivat.size()]]);
+        p.pfire = true;
+        p.energia = 1e6f;
+    }
+}
+
+// (a) The usual mix, each pool holding what continuous fire keeps alive: a shot every
+// ampumisnopeus frames living patiaika frames (ships 0, 12, 19 and 21 fire several at once),
+// and a few special projectiles.
+void BM_frameTypicalMix(benchmark::State& state)
+{
+    rakennaOttelu();
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        p.pfire = true;
+        p.energia = 1e6f;
+        const Alus& a = p.alus;
+        const int kerralla = a.numero == 21 ? 18 : a.numero == 12 ? 3 : (a.numero == 0 || a.numero == 19) ? 2 : 1;
+        const int n = std::min(static_cast<int>(a.maxpadit),
+                               static_cast<int>(std::ceil(a.patiaika / a.ampumisnopeus)) * kerralla);
+        for (int k = 0; k < n; k++)
+            laitaPati(p.pati[k], a.patinopeus, a.patienergia, random(a.patiaika));
+        const int e = std::min(static_cast<int>(a.maxepadit), 10);
+        for (int k = 0; k < e; k++)
+            laitaPati(p.epati[k], a.easevauhti, a.epatienergia, random(a.easekesto));
+    }
+    Alkutila alku;
+    alku.talleta();
+    ajaOttelu(state, alku);
+    puraOttelu();
+}
+BENCHMARK(BM_frameTypicalMix)->Unit(benchmark::kMicrosecond);
+
+// (b) The worst case: ships 8, 21 and 22 (200-slot primary pools) with both pools full.
+void BM_frameEveryPoolFull(benchmark::State& state)
+{
+    ottelu({8, 21, 22});
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        const Alus& a = p.alus;
+        for (int k = 0; k < static_cast<int>(a.maxpadit); k++)
+            laitaPati(p.pati[k], a.patinopeus, a.patienergia, random(a.patiaika));
+        for (int k = 0; k < static_cast<int>(a.maxepadit); k++)
+            laitaPati(p.epati[k], a.easevauhti, a.epatienergia, random(a.easekesto));
+    }
+    Alkutila alku;
+    alku.talleta();
+    ajaOttelu(state, alku);
+    puraOttelu();
+}
+BENCHMARK(BM_frameEveryPoolFull)->Unit(benchmark::kMicrosecond);
+
+// (c) Scaling: N live projectiles over 16 pilots on ship 16 (50 primary, 1000 special slots),
+// in the same share of primaries to specials at every N. They never wear out, so the count
+// holds between restores. In the arena the crowd gets denser as N grows, and so do the real
+// contacts, which any exact test must visit; spread over a field that grows with N (argument
+// 1) the density stays that of 1 000 in the arena.
+void BM_frameLiveProjectiles(benchmark::State& state)
+{
+    ottelu({16});
+    const int n = static_cast<int>(state.range(0));
+    const double levitys = state.range(1) ? std::sqrt(n / 1000.0) : 1;
+    const int kullakin = n / PELAAJIA;
+    const int perus = static_cast<int>(std::lround(kullakin * 50.0 / 1050));
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        const Alus& a = p.alus;
+        for (int k = 0; k < perus; k++)
+            laitaPati(p.pati[k], a.patinopeus, 1e9, 30000, levitys);
+        for (int k = 0; k < kullakin - perus; k++)
+            laitaPati(p.epati[k], a.easevauhti, 1e9, 30000, levitys);
+    }
+    Alkutila alku;
+    alku.talleta();
+    ajaOttelu(state, alku);
+    puraOttelu();
+}
+BENCHMARK(BM_frameLiveProjectiles)
+    ->ArgNames({"live", "spread"})
+    ->ArgsProduct({{1000, 4000, 16000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

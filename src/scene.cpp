@@ -8,6 +8,7 @@
 
 #include "Player.h"
 #include "Player_liiku.h"
+#include "Player_padit.h"
 #include "Sets.h"
 #include "ctf.h"
 #include "domination.h"
@@ -90,12 +91,16 @@ void laskeKamera()
 
 void liikutaPelaajat()
 {
+    const PatiKierros kierros;
     for (int i = 0; i < players; i++) {
         if (!pelissa(i) || player[i].kuolema >= 1)
             continue;
         player[i].liiku();
         player[i].laskeKaasujaljet();
-        // The projectiles of the pilot join here once they exist.
+        player[i].liikutaPadit();
+        // The special projectiles join here once they exist.
+        if (!joinpeli)
+            player[i].tarkistaHajosikoPadit();
     }
 }
 
