@@ -40,5 +40,8 @@ void piirraHangaari(bool valintakulma);
 void piirraPelikoko();
 // Every printable character and some sample lines.
 void piirraTekstinayte();
+// The intro at frame f (crossing fly-by on ship type risteilija); suljeIntro gives its GL state back.
+void piirraIntro(int f, int risteilija);
+void suljeIntro();
 
 #endif
