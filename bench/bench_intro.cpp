@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "../tests/ottelun_tietueet.h"
+#include "glapi.h"
 #include "kangas.h"
 #include "lippu.h"
 

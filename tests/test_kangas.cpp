@@ -135,32 +135,67 @@ TEST(Kangas, WindAtFrame600BlowsAlongZ)
         EXPECT_NEAR(vertexit[t.i].v[2], t.z, 1e-10);
     }
 
-    // Later the wind turns: at frame 1200 the angle is sin(1.5), the strength sin(0.2) * 0.001.
+    // Later the wind turns: at frame 1200 the angle is sin(1.5), the strength sin(0.2) * 0.001,
+    // so w_x = sin(0.9975) * 1.9867e-4 * 0.2. A cloth hung in the y-z plane (normals -x) feels it.
+    alustaLippu();
+    for (int j = 0; j < VERTEXEJA; j++) {
+        vertex& p = vertexit[j];
+        p.position[0] = 3;
+        p.position[1] = static_cast<float>(14 - j / 35 * lepoetaisyys);
+        p.position[2] = static_cast<float>(j % 35 * lepoetaisyys);
+    }
+    for (triangle& t : trianglet) {
+        float a[3], b[3];
+        for (int k = 0; k < 3; k++) {
+            a[k] = t.kulmat[1]->position[k] - t.kulmat[0]->position[k];
+            b[k] = t.kulmat[2]->position[k] - t.kulmat[0]->position[k];
+        }
+        normVectorProd(a, b, t.normal);
+    }
+    ASSERT_NEAR(trianglet[100].normal[0], -1, 1e-6);
     calculate(1200);
     EXPECT_NEAR(tuulikulma, 0.99749499, 1e-6);
     EXPECT_NEAR(tuulenvoimakkuus, 1.9866933e-4, 1e-10);
+    EXPECT_NEAR(vertexit[12 * 35 + 17].position[0], 3 + 6 * 3.3381012e-5, 1e-6);
+    EXPECT_NEAR(vertexit[12 * 35 + 17].position[2], 17 * lepoetaisyys, 1e-6);
 }
 
 TEST(Kangas, ParticleDrivenIntoThePoleRestsOnItsSurface)
 {
-    alustaLippu();
-    // Particle (12, 17) at (0.1, y, 0.1), its springs at rest: only gravity acts, and it
-    // would end 0.14 from the axis.
+    // Particle (12, 17) placed at (x, y, z), its springs at rest: only gravity acts. Within
+    // 0.3 of the axis it is laid at radius 0.29 in its own direction, at rest, at its height.
+    struct Tapaus {
+        float x, z;
+        bool tankoon;
+    };
+    const Tapaus tapaukset[] = {{0.1f, 0.1f, true}, {0.25f, 0.1f, true}, {0, 0.295f, true}, {0.31f, 0, false}};
     const int i = 12 * 35 + 17;
-    lepoRuudukko(static_cast<float>(0.1 - 17 * lepoetaisyys), 14, 0.1f);
-    const float y = vertexit[i].position[1];
-    calculate(TYYNI);
-    const vertex& p = vertexit[i];
-    EXPECT_NEAR(std::hypot(p.position[0], p.position[2]), 0.29, 1e-6);
-    EXPECT_NEAR(p.position[0], 0.20506097, 1e-6);
-    EXPECT_NEAR(p.position[2], 0.20506097, 1e-6);
-    EXPECT_EQ(p.position[1], y);
-    EXPECT_EQ(p.v[0], 0);
-    EXPECT_EQ(p.v[1], 0);
-    EXPECT_EQ(p.v[2], 0);
-    // Two columns out, 0.45 from the axis, a particle just falls.
-    const vertex& ulompi = vertexit[i + 2];
-    EXPECT_NEAR(ulompi.v[1], -0.000058, 1e-9);
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << "at " << t.x << ", " << t.z);
+        alustaLippu();
+        lepoRuudukko(static_cast<float>(t.x - 17 * lepoetaisyys), 14, t.z);
+        const int kauempi = i + 2;  // 0.34 further out: beyond the pole, it just falls
+        vertexit[kauempi].v[1] = 0.01f;
+        const float y = vertexit[i].position[1];
+        calculate(TYYNI);
+        const vertex& p = vertexit[i];
+        if (t.tankoon) {
+            const double r = std::hypot(t.x, t.z);
+            EXPECT_NEAR(std::hypot(p.position[0], p.position[2]), 0.29, 1e-6);
+            EXPECT_NEAR(p.position[0], t.x / r * 0.29, 1e-6);
+            EXPECT_NEAR(p.position[2], t.z / r * 0.29, 1e-6);
+            EXPECT_EQ(p.position[1], y);
+            EXPECT_EQ(p.v[0], 0);
+            EXPECT_EQ(p.v[1], 0);
+            EXPECT_EQ(p.v[2], 0);
+        } else {
+            EXPECT_NEAR(p.position[0], t.x, 1e-6);
+            EXPECT_NEAR(p.position[1], y - 0.000058, 1e-6);
+            EXPECT_NEAR(p.v[1], -0.000058, 1e-9);
+        }
+        // Its velocity damped by 1.00185, then gravity: 0.01 / 1.00185 - 0.000058.
+        EXPECT_NEAR(vertexit[kauempi].v[1], 0.0099235338, 1e-9);
+    }
 }
 
 TEST(Kangas, HooksHoldWithSlackThenPullWithTheCube)

@@ -106,14 +106,14 @@ TEST_F(Intro, TheClothStepsAHundredAndFiftyTimesASecondWhateverThePictureRate)
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
     const std::vector<float> ennen = glTila();
     const Uint32 alku = SDL_GetTicks();
-    SDL_TimerID ajastin = SDL_AddTimer(1500, escapeMyohemmin, nullptr);
+    SDL_TimerID ajastin = SDL_AddTimer(2500, escapeMyohemmin, nullptr);
     ASSERT_NE(ajastin, nullptr);
     EXPECT_EQ(AlotaLippu(), 0);
     const double sekunnit = (SDL_GetTicks() - alku) / 1000.0;
-    // The intro's clock starts after its set-up, so a little under 150 a second of the whole.
+    // The intro's clock starts after its set-up, so a little under 150 a second of the whole;
+    // the pictures meanwhile come at whatever rate the software renderer manages.
     EXPECT_LE(demoframe, 150 * sekunnit + 1);
-    EXPECT_GE(demoframe, 150 * (sekunnit - 0.6));
-    EXPECT_GT(demoframe, 100);
+    EXPECT_GE(demoframe, 150 * (sekunnit - 0.5));
     EXPECT_FLOAT_EQ(calculatefps, 100);
     EXPECT_EQ(glTila(), ennen);
 }
