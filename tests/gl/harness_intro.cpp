@@ -19,10 +19,11 @@ void piirraIntro(int f, int risteilija)
     for (int i = 1; i <= f; i++)
         calculate(i);
     demoframe = f;
-    // The diagonal fly-by starts from the middle of its random range.
+    // The diagonal fly-by starts mid-range in x and y, at the edge of its range in z, where
+    // it climbs past the pole top in view.
     alkux = 100;
     alkuy = -27;
-    alkuz = 0;
+    alkuz = -15;
     anumero = risteilija;
     piirraLippuKuva();
 }

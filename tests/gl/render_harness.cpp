@@ -30,7 +30,7 @@ bool intronKuvat(const std::string& kansio)
     static const struct {
         int freimi, risteilija;
         const char* nimi;
-    } hetket[] = {{0, 1, "intro_start.png"}, {700, 15, "intro_flyby.png"}, {1140, 23, "intro_climb.png"},
+    } hetket[] = {{0, 1, "intro_start.png"}, {700, 15, "intro_flyby.png"}, {1400, 23, "intro_climb.png"},
                   {1800, 9, "intro_wave.png"}};
     bool ok = true;
     for (const auto& h : hetket) {
