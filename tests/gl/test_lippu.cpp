@@ -118,6 +118,27 @@ TEST_F(Intro, TheClothStepsAHundredAndFiftyTimesASecondWhateverThePictureRate)
     EXPECT_EQ(glTila(), ennen);
 }
 
+TEST_F(Intro, EveryMomentShowsSkyOverMeadowWithoutGlErrors)
+{
+    const std::vector<float> ennen = glTila();
+    for (int f : {0, 300, 700, 1400, 2500}) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        piirraIntro(f, 23);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const Kuva k = lueKuva();
+        // The clear colour (0.4, 0.4, 0.8) above, the green meadow at the bottom edge.
+        const unsigned char* taivas = k.px(k.w / 2, 2);
+        EXPECT_NEAR(taivas[0], 102, 2);
+        EXPECT_NEAR(taivas[1], 102, 2);
+        EXPECT_NEAR(taivas[2], 204, 2);
+        const unsigned char* maa = k.px(k.w / 4, k.h - 3);
+        EXPECT_GT(maa[1], maa[0] + 20);
+        EXPECT_GT(maa[1], maa[2] + 20);
+    }
+    suljeIntro();
+    EXPECT_EQ(glTila(), ennen);
+}
+
 TEST_F(Intro, CameraDriftsFromDistance24AndAngles23And50)
 {
     struct {
