@@ -1,5 +1,5 @@
-// The intro's flag cloth: construction and the per-frame step. Single precision as the
-// flag always was, except for the few constants that are doubles; squares and cubes go
+// The intro's flag cloth: construction and the per-frame step, in single precision but for
+// the few constants that are doubles, so the cloth moves as it always has; squares and cubes go
 // through pow. Everything lives in fixed arrays: a step allocates nothing.
 #include "kangas.h"
 
