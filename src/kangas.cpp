@@ -84,13 +84,26 @@ void vinot(int r, int c)
     }
 }
 
+// Kept inline: a call would read hold1 and hold2 back through memory just after writing
+// them, which stalls the processor on every one of the 1632 triangles of a step.
+inline void yksikkoRistitulo(const float* v1, const float* v2, float* norm)
+{
+    const float x = v1[1] * v2[2] - v1[2] * v2[1];
+    const float y = v1[2] * v2[0] - v1[0] * v2[2];
+    const float z = v1[0] * v2[1] - v1[1] * v2[0];
+    const float pituus = static_cast<float>(std::sqrt(neliosumma(x, y, z)));
+    norm[0] = x / pituus;
+    norm[1] = y / pituus;
+    norm[2] = z / pituus;
+}
+
 void kolmionNormaali(triangle& t)
 {
     for (int k = 0; k < 3; k++) {
         hold1[k] = t.kulmat[1]->position[k] - t.kulmat[0]->position[k];
         hold2[k] = t.kulmat[2]->position[k] - t.kulmat[0]->position[k];
     }
-    normVectorProd(hold1, hold2, t.normal);
+    yksikkoRistitulo(hold1, hold2, t.normal);
 }
 
 void kolmioidenNormaalit()
@@ -135,13 +148,7 @@ const int ALAKOUKKU = (R - 1) * S;        // bottom of the pole column, 840
 
 void normVectorProd(float* v1, float* v2, float* norm)
 {
-    const float x = v1[1] * v2[2] - v1[2] * v2[1];
-    const float y = v1[2] * v2[0] - v1[0] * v2[2];
-    const float z = v1[0] * v2[1] - v1[1] * v2[0];
-    const float pituus = static_cast<float>(std::sqrt(neliosumma(x, y, z)));
-    norm[0] = x / pituus;
-    norm[1] = y / pituus;
-    norm[2] = z / pituus;
+    yksikkoRistitulo(v1, v2, norm);
 }
 
 void lisaaKolmio(int kolmio, int vertexi)
