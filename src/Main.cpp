@@ -12,6 +12,7 @@
 #include "glapi.h"
 #include "audio.h"
 #include "audio_musiikki.h"
+#include "lippu.h"
 #include "main.h"
 
 namespace {
@@ -133,8 +134,8 @@ int main(int argc, char** argv)
     alotettu = false;
     if (musiikkipaalla && !dserver)
         aloitaAlkumusiikki();
-    // The intro plays here once it exists; until then the start tune is stopped
-    // as soon as it has started and the first playlist track follows at once.
+    if (!dserver)
+        AlotaLippu();
     if (musiikkipaalla && !dserver)
         lopetaAlkumusiikki();
 

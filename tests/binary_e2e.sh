@@ -1,5 +1,6 @@
 #!/bin/sh
-# The real binary end to end, driven only by X key events: main menu, a local match flown,
+# The real binary end to end, driven only by X key events: the intro skipped with Enter, the
+# main menu, a local match flown,
 # interrupted and resumed, back to the main menu, the settings changed, applied and saved,
 # and Quit. A screenshot of every stage goes into the build folder (e2e_*.png); each must
 # show something and differ from the one before.
@@ -89,9 +90,28 @@ shot()
     last=$name
 }
 
+# The intro's camera never rests; the main menu stands still but for its arrow.
+still()
+{
+    i=0
+    grab "$work/a.png"
+    while :; do
+        sleep 0.3
+        grab "$work/b.png"
+        d=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)
+        [ "${d%% *}" -lt 2000 ] 2>/dev/null && return
+        mv "$work/b.png" "$work/a.png"
+        i=$((i + 1))
+        [ $i -lt 40 ] || fail "the intro did not give way to a still screen"
+    done
+}
+
 # A change of screen alters tens of thousands of pixels; a change within one a few hundred.
 new=20000
-shot mainmenu 0
+shot intro 0
+press Return                       # skips the intro
+still
+shot mainmenu $new
 press Return                       # Local Game
 shot localmenu $new
 press Return                       # Start With Random Ships
@@ -140,6 +160,7 @@ wait "$pid"; code=$?
 pid=
 [ $code -eq 0 ] || fail "exit status $code"
 
+grep -q "^Demofps:=[0-9.]*$" out.txt || fail "the intro did not run"
 grep -q "^frames drawn: [0-9]*$" out.txt || fail "no frames drawn line"
 grep -q "^frames drawn: [1-9][0-9]*, calculated frames:[1-9][0-9]*$" out.txt || fail "no frames were simulated and drawn"
 grep -q "^time: [0-9]* secs$" out.txt || fail "no time line"

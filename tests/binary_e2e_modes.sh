@@ -24,7 +24,8 @@ settings()
 
 settings 2
 start_game
-shot mainmenu 0
+skip_intro intro
+shot mainmenu $new
 press Return                       # Local Game
 shot localmenu $new
 # Items 0, 3, 4, 5 and 6 in turn: start, look, back to the menu (the selection stays put).
@@ -56,7 +57,8 @@ settings 1
 step=0
 last=
 start_game
-shot one_team_mainmenu 0
+skip_intro one_team_intro
+shot one_team_mainmenu $new
 press Return
 shot one_team_localmenu $new
 taps Down 3                        # Start With Credits & Random Ships

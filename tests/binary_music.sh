@@ -25,6 +25,11 @@ printf 'screenwidth=640;\r\nscreenheight=480;\r\nsoundeffects=1;\r\nmusics=1;\r\
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/mix.raw" SDL_DISKAUDIODELAY=20 "$game" > out.txt 2> err.txt &
 pid=$!
 "$xprobe" size Zarnu 30 > /dev/null || fail "no window"
+# Enter skips the intro: its start tune gives way to the playlist.
+command -v xdotool >/dev/null || fail "xdotool is needed (scripts/setup.sh installs it)"
+wid=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
+xdotool windowfocus "$wid" 2>/dev/null
+xdotool key --window "$wid" Return 2>/dev/null
 # Two seconds of 44.1 kHz 16-bit stereo.
 i=0
 while [ "$(stat -c %s mix.raw 2>/dev/null || echo 0)" -lt 352800 ] && [ $i -lt 200 ]; do

@@ -43,6 +43,10 @@ wid=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1)
 [ -n "$wid" ] || fail "xdotool does not see the window"
 
 x() { xdotool "$@" 2>/dev/null; }
+# The intro's camera never rests: Enter skips it, so the pictures compared are the main menu's.
+x windowfocus "$wid"
+x key --window "$wid" Return
+sleep 1.5
 # Part of the screen as a PNG; the window sits at the top left corner.
 grab() { import -window root -crop "$2" +repage "$1" 2>/dev/null; }
 colours() { convert "$1" -format '%k' info: 2>/dev/null; }

@@ -34,7 +34,8 @@ while kill -0 $pid 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); do
 kill -0 $pid 2>/dev/null && { kill $pid; fail "window close did not end the game"; }
 wait $pid; code=$?
 [ $code -eq 0 ] || { cat out.txt err.txt; fail "window close exited $code"; }
-for line in "Initialized in 800x600 resolution" "frames drawn: 0, calculated frames:0" "calculated fps: 100"; do
+# Closed during the intro, which runs at its own 150 frames a second.
+for line in "Initialized in 800x600 resolution" "frames drawn: 0, calculated frames:0" "calculated fps: 150"; do
     grep -qx "$line" out.txt || { cat out.txt; fail "missing line: $line"; }
 done
 grep -q "^time: [0-9]* secs$" out.txt || fail "no time line"

@@ -95,6 +95,30 @@ shot()
     last=$name
 }
 
+# The intro's camera never rests; the main menu stands still but for its arrow.
+still()
+{
+    i=0
+    grab "$work/a.png"
+    while :; do
+        sleep 0.3
+        grab "$work/b.png"
+        d=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)
+        [ "${d%% *}" -lt 2000 ] 2>/dev/null && return
+        mv "$work/b.png" "$work/a.png"
+        i=$((i + 1))
+        [ $i -lt 40 ] || fail "the intro did not give way to a still screen"
+    done
+}
+
+# Enter skips the intro; the main menu follows.
+skip_intro()
+{
+    shot "$1" 0
+    press Return
+    still
+}
+
 # Waits for the game to end by itself and checks it ended well.
 wait_exit()
 {

@@ -40,6 +40,9 @@ void piirraHangaari(bool valintakulma);
 void piirraPelikoko();
 // Every printable character and some sample lines.
 void piirraTekstinayte();
+// The intro at frame f (crossing fly-by on ship type risteilija); suljeIntro gives its GL state back.
+void piirraIntro(int f, int risteilija);
+void suljeIntro();
 
 // The match world of an objective mode (2, 3, 4): the 16-pilot match with its flowers or
 // mushroom, asteroids and little men in view, and scores on the display (harness_maailma.cpp).

@@ -27,6 +27,23 @@ bool talleta(const std::string& kansio, const char* nimi)
     return true;
 }
 
+// The intro's opening, a fly-by past the pole, the diagonal climber, the flag in full wave.
+bool intronKuvat(const std::string& kansio)
+{
+    static const struct {
+        int freimi, risteilija;
+        const char* nimi;
+    } hetket[] = {{0, 1, "intro_start.png"}, {700, 15, "intro_flyby.png"}, {1400, 23, "intro_climb.png"},
+                  {1800, 9, "intro_wave.png"}};
+    bool ok = true;
+    for (const auto& h : hetket) {
+        piirraIntro(h.freimi, h.risteilija);
+        ok &= talleta(kansio, h.nimi);
+    }
+    suljeIntro();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,5 +130,8 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "select_ship7.png");
     piirraAlusValinta(0, 24);
     ok &= talleta(kansio, "select_random.png");
+
+    avaaIkkuna(1024, 768);
+    ok &= intronKuvat(kansio);
     return ok ? 0 : 1;
 }
