@@ -18,6 +18,9 @@ extern float alfa, beta, alfa2, beta2;    // tilt of the 3D camera, degrees
 extern float ckuolemapisteet;             // team penalty per death, capture the flower
 extern float skuolemapisteet;             // team penalty per death, eat the mushroom
 
+// The camera step of a frame: follows the pilots in play and, in the 3D camera, tilts.
+void laskeKamera();
+
 // Advances the match by one frame; framecount only drives the star ripple.
 void calculateFrame(int framecount);
 

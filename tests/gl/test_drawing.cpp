@@ -444,6 +444,28 @@ TEST_F(Piirto, AZeroHeightWindowKeepsTheWidthAsTheAspect)
     ReSizeGLScene(screenwidth, screenheight);
 }
 
+// The match pictures are taken with the game's camera: the box of the sixteen pilots runs
+// from x -135 to 130 and y -95 to 95, so the view settles on its centre over 1.2,
+// (-5 / 2 / 1.2, 0), at 4/3 of the widest spread (265); the 3D camera tilts towards it.
+TEST_F(Piirto, TheMatchPicturesUseTheGamesCamera)
+{
+    static const struct {
+        int cammode;
+        double alfa, beta;
+    } kamerat[] = {{1, 0, 0},
+                   // alfa = atan2(0, -1.5625) in the camera's degrees (180 / 3.14);
+                   // beta = -atan2(1.5625, 353.33 + 35) likewise.
+                   {0, 180.0913, -0.23063}};
+    for (const auto& k : kamerat) {
+        asetaOttelu(k.cammode);
+        EXPECT_NEAR(camposx, -5 / 2.0 / 1.2, 1e-3) << "camera " << k.cammode;
+        EXPECT_NEAR(camposy, 0, 1e-3) << "camera " << k.cammode;
+        EXPECT_NEAR(camposz, 265 * 4.0 / 3.0, 1e-2) << "camera " << k.cammode;
+        EXPECT_NEAR(alfa, k.alfa, 1e-3) << "camera " << k.cammode;
+        EXPECT_NEAR(beta, k.beta, 1e-4) << "camera " << k.cammode;
+    }
+}
+
 TEST_F(Piirto, TheFrameLeavesBlendingAndTexturingOnAndLightingAndDepthOff)
 {
     asetaOttelu(0);
