@@ -90,7 +90,7 @@ void laatikko(float x, float y, float z, float sx, float sy, float sz)
     glPushMatrix();
     glTranslatef(x, y, z);
     glScalef(sx, sy, sz);
-    glCallList(list_int[0]);
+    glCallList(list_int[LISTA_LAATIKKO]);
     glPopMatrix();
 }
 
@@ -173,7 +173,7 @@ void asteroidiLista()
 }
 
 // keskus / terat: colours of the centre and the petals; null leaves the caller's colour.
-void kukka(int lista, const float* keskus, const float* terat, int pinot)
+void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
 {
     glNewList(list_int[lista], GL_COMPILE);
     glPushMatrix();
@@ -209,7 +209,7 @@ void kukka(int lista, const float* keskus, const float* terat, int pinot)
 
 void sieni()
 {
-    glNewList(list_int[23], GL_COMPILE);
+    glNewList(list_int[LISTA_SIENI], GL_COMPILE);
     glPushMatrix();
     vari(0.8f, 0.8f, 0.8f, 0.5f);
     glPushMatrix();
@@ -237,7 +237,7 @@ void sieni()
 
 void nuoli()
 {
-    glNewList(list_int[24], GL_COMPILE);
+    glNewList(list_int[LISTA_NUOLI], GL_COMPILE);
     glPushMatrix();
     vari(0.8f, 0.8f, 0.8f, 0.5f);
     glScalef(2, 0.4f, 0.2f);
@@ -274,10 +274,10 @@ void setLists()
     gluQuadricNormals(mallikvadri, GLU_SMOOTH);
 
     asteroidiLista();
-    glNewList(list_int[0], GL_COMPILE);
+    glNewList(list_int[LISTA_LAATIKKO], GL_COMPILE);
     drawCube();
     glEndList();
-    glNewList(list_int[1], GL_COMPILE);
+    glNewList(list_int[LISTA_PRISMA], GL_COMPILE);
     drawTri();
     glEndList();
 
@@ -286,10 +286,10 @@ void setLists()
     static const float sininen[4] = {0.1f, 0.1f, 0.8f, 0.5f}, punertava[4] = {0.7f, 0.3f, 0.3f, 0.5f};
     static const float punainen[4] = {0.8f, 0.1f, 0.1f, 0.5f}, sinertava[4] = {0.3f, 0.3f, 0.7f, 0.5f};
     static const float violetti[4] = {0.8f, 0.1f, 0.8f, 0.5f}, vihertava[4] = {0.3f, 0.7f, 0.3f, 0.5f};
-    kukka(19, sininen, punertava, tas(5, 5));
-    kukka(20, punainen, sinertava, tas(5, 5));
-    kukka(21, violetti, vihertava, tas(4, 5));
-    kukka(22, nullptr, nullptr, tas(4, 5));
+    kukka(LISTA_KUKKA_SININEN, sininen, punertava, tas(5, 5));
+    kukka(LISTA_KUKKA_PUNAINEN, punainen, sinertava, tas(5, 5));
+    kukka(LISTA_KUKKA_VIOLETTI, violetti, vihertava, tas(4, 5));
+    kukka(LISTA_KUKKA_TIIMI, nullptr, nullptr, tas(4, 5));
     sieni();
     nuoli();
     nuolirot = 0;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Alustuksia.h"
 #include "Sets.h"
 #include "glapi.h"
 #include "harness.h"
@@ -492,6 +493,30 @@ TEST_F(Piirto, AReloadGivesThePilotsTheNewTextureNamesToo)
     EXPECT_EQ(alus[15].texture, texture[8]);
     EXPECT_EQ(alus[20].texture, texture[34]);
     EXPECT_EQ(alus[15].patitexture, 0u) << "slot 36 is never filled";
+}
+
+// The loader fills the catalogue from the ship rows of the texture table: slot 0 and the
+// never-filled slot 36 give no texture, every other slot its loaded name.
+TEST_F(Piirto, EveryShipTakesItsTexturesFromItsCatalogueRow)
+{
+    LoadGLTextures();
+    auto nimi = [](int paikka) { return paikka == 0 || paikka == 36 ? 0u : texture[paikka]; };
+    for (int k = 0; k < ALUKSIA; k++) {
+        const TekstuuriRivi& r = alustekstuurit[k];
+        EXPECT_EQ(alus[k].texture, nimi(r.texture)) << "ship " << k;
+        EXPECT_EQ(alus[k].patitexture, nimi(r.patitexture)) << "ship " << k;
+        EXPECT_EQ(alus[k].texture2, nimi(r.texture2)) << "ship " << k;
+        EXPECT_EQ(alus[k].epatitexture, nimi(r.epatitexture)) << "ship " << k;
+        for (unsigned int t : {alus[k].texture, alus[k].patitexture, alus[k].texture2, alus[k].epatitexture})
+            if (t != 0) {
+                EXPECT_TRUE(glIsTexture(t)) << "ship " << k;
+            }
+    }
+    // A few rows as the catalogue gives them.
+    EXPECT_EQ(alus[4].texture2, texture[13]);
+    EXPECT_EQ(alus[18].texture2, texture[40]);
+    EXPECT_EQ(alus[20].epatitexture, texture[41]);
+    EXPECT_EQ(alus[6].patitexture, 0u);
 }
 
 // A data folder holding only the given textures, copied from the run folder.
