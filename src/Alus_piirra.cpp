@@ -131,8 +131,8 @@ void piirra7(const Piirros& t)
     lista(LISTA_ALUS7);
     glPushMatrix();
     glTranslatef(0, -1.5f, 0);
+    // In the colour the list left: the red of the nose.
     glRotatef(t.kaasu ? 90.0f : -90.0f, 1, 0, 0);
-    t.kaasu ? vari(1, 0.5f, 0.1f) : vari(0.5f, 0.5f, 0.5f);
     gluDisk(t.q, 0, 0.35, 8 * t.d + 8, 2 * t.d);
     glPopMatrix();
     spriteTila();

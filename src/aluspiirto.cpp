@@ -173,6 +173,7 @@ void asteroidiLista()
 }
 
 // keskus / terat: colours of the centre and the petals; null leaves the caller's colour.
+// pinot: stacks of the centre and petal spheres.
 void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
 {
     glNewList(list_int[lista], GL_COMPILE);
@@ -192,15 +193,14 @@ void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
     glPopMatrix();
     if (terat)
         glColor4fv(terat);
-    // The petals are most of the flower's triangles, yet a corner flower is a dozen pixels
-    // across: a coarse sphere looks the same there and costs a fifth.
+    // The petals are spheres like the centre.
     for (int k = 0; k < 6; k++) {
         glPushMatrix();
         glRotatef(60.0f * k, 0, 1, 0);
         glTranslatef(0, 0.05f, -0.25f);
         glRotatef(25, 1, 0, 0);
         glScalef(0.5f, 0.25f, 1);
-        gluSphere(mallikvadri, 0.4, tas(2, 8), tas(1, 5));
+        gluSphere(mallikvadri, 0.4, tas(6, 8), pinot);
         glPopMatrix();
     }
     glPopMatrix();

@@ -244,42 +244,47 @@ void alus6()
 }
 
 // Missile boat: a slim grey hull, swept wings and two missile pods. The exhaust disk is
-// drawn after the list, so the model state stays open for the drawing code to close.
+// drawn after the list at (0, -1.5, 0), where the hull ends, in the colour the list sets
+// last; the model state stays open for the drawing code to close.
 void alus7()
 {
     uusiLista(LISTA_ALUS7);
     malliTila();
-    // Drawn small by its ship scale: the model is made larger here, exhaust included.
+    // Drawn small by its ship scale, so the model is made larger here; the scale stays
+    // inside, the exhaust keeps its own size.
+    glPushMatrix();
     glScalef(1.5f, 1.5f, 1.5f);
     vari(0.6f, 0.6f, 0.6f);
-    elli(0, 0, 0, 0.32f, 1.45f, 0.32f);
-    vari(0.8f, 0.1f, 0.1f);
-    elli(0, 1.3f, 0, 0.17f, 0.3f, 0.17f, false);
+    elli(0, 0, 0, 0.32f, 1.0f, 0.32f);
     vari(0.8f, 0.3f, 0.3f);
-    elli(0, 0.5f, 0.22f, 0.15f, 0.32f, 0.15f, false);
+    elli(0, 0.4f, 0.2f, 0.15f, 0.3f, 0.15f, false);
     vari(0.7f, 0.5f, 0.5f);
     glPushMatrix();
     glTranslatef(0, -0.1f, 0);
-    gluPartialDisk(mallikvadri, 0.2, 1.35, tas(4, 6), tas(1, 1), 110, 55);
-    gluPartialDisk(mallikvadri, 0.2, 1.35, tas(4, 6), tas(1, 1), 195, 55);
+    gluPartialDisk(mallikvadri, 0.2, 1.1, tas(4, 6), tas(1, 1), 110, 55);
+    gluPartialDisk(mallikvadri, 0.2, 1.1, tas(4, 6), tas(1, 1), 195, 55);
     glPopMatrix();
     vari(0.5f, 0.5f, 0.5f);
-    elli(-0.85f, -0.65f, 0.05f, 0.13f, 0.35f, 0.13f, false);
-    elli(0.85f, -0.65f, 0.05f, 0.13f, 0.35f, 0.13f, false);
-    putkiEteen(-0.85f, -0.4f, 0.05f, 0.08f, 0.03f, 0.55f);
-    putkiEteen(0.85f, -0.4f, 0.05f, 0.08f, 0.03f, 0.55f);
-    vari(1, 0.5f, 0.1f);
+    elli(-0.75f, -0.6f, 0.05f, 0.12f, 0.32f, 0.12f, false);
+    elli(0.75f, -0.6f, 0.05f, 0.12f, 0.32f, 0.12f, false);
+    putkiEteen(-0.75f, -0.35f, 0.05f, 0.07f, 0.03f, 0.5f);
+    putkiEteen(0.75f, -0.35f, 0.05f, 0.07f, 0.03f, 0.5f);
+    vari(0.8f, 0.1f, 0.1f);
+    elli(0, 0.95f, 0, 0.17f, 0.3f, 0.17f, false);
+    glPopMatrix();
     glEndList();
 }
 
 // Egg layer: an insect with a segmented body, big blue eyes and a stinger. The list ends
-// on the egg sac on its back, where the drawing code lights the thrust disk; the model
-// state stays open for it.
+// moved (not scaled) onto the egg sac on its back, where the drawing code lights the
+// thrust disk; the model state stays open for it.
 void alus8()
 {
     uusiLista(LISTA_ALUS8);
     malliTila();
-    glScalef(1.45f, 1.45f, 1.45f);
+    const float koko = 1.45f;
+    glPushMatrix();
+    glScalef(koko, koko, koko);
     vari(0.8f, 0.73f, 0.7f);
     elli(0, -0.55f, 0, 0.7f, 0.85f, 0.45f);
     elli(0, 0.35f, 0.05f, 0.45f, 0.45f, 0.35f);
@@ -298,7 +303,8 @@ void alus8()
     elli(0.26f, -0.88f, 0.32f, 0.1f, 0.13f, 0.05f, false);
     putkiTaakse(0, -1.25f, 0, 0.14f, 0.02f, 0.55f);
     elli(0, -1.8f, 0, 0.06f, 0.06f, 0.06f, false);
-    glTranslatef(0, -0.55f, 0.47f);
+    glPopMatrix();
+    glTranslatef(0, -0.55f * koko, 0.47f * koko);
     glEndList();
 }
 
@@ -327,6 +333,7 @@ void alus10()
 {
     uusiLista(LISTA_ALUS10);
     malliTila();
+    glPushMatrix();
     glScalef(1.3f, 1.3f, 1.3f);
     vari(1, 0.15f, 0);
     elli(0, -0.15f, 0, 0.85f, 0.95f, 0.5f);
@@ -336,6 +343,7 @@ void alus10()
     elli(0, -0.2f, 0.45f, 0.35f, 0.4f, 0.2f, false);
     putkiEteen(0, 0.55f, 0.1f, 0.2f, 0.42f, 0.9f);
     kiekkoEdessa(0, 1.45f, 0.1f, 0.42f);
+    glPopMatrix();
     spriteTila();
     glEndList();
 }
@@ -361,13 +369,16 @@ void alus11()
     glEndList();
 }
 
-// Rebirth ship: a grey hull with green outriggers; the first list ends on top of the
-// engine, where the drawing code places the engine light between the two lists.
+// Rebirth ship: a grey hull with green outriggers; the first list ends moved (not scaled)
+// onto the top of the engine, where the drawing code places the engine light between the
+// two lists.
 void alus12()
 {
     uusiLista(LISTA_ALUS12_RUNKO);
     malliTila();
-    glScalef(1.3f, 1.3f, 1.3f);
+    const float koko = 1.3f;
+    glPushMatrix();
+    glScalef(koko, koko, koko);
     vari(0.6f, 0.6f, 0.6f);
     elli(0, 0, 0, 0.5f, 1.1f, 0.38f);
     elli(0, -1.0f, 0.05f, 0.28f, 0.28f, 0.25f, false);
@@ -379,7 +390,8 @@ void alus12()
     elli(0.75f, -0.25f, 0, 0.22f, 0.6f, 0.2f, false);
     elli(-0.75f, 0.35f, 0, 0.12f, 0.22f, 0.12f, false);
     elli(0.75f, 0.35f, 0, 0.12f, 0.22f, 0.12f, false);
-    glTranslatef(0, -1.0f, 0.31f);
+    glPopMatrix();
+    glTranslatef(0, -1.0f * koko, 0.31f * koko);
     glEndList();
 
     uusiLista(LISTA_ALUS12_LOPPU);
@@ -590,6 +602,7 @@ void alus20()
 {
     uusiLista(LISTA_ALUS20);
     malliTila();
+    glPushMatrix();
     glScalef(1.35f, 1.35f, 1.35f);
     glEnable(GL_TEXTURE_2D);
     gluQuadricTexture(mallikvadri, GL_TRUE);
@@ -605,6 +618,7 @@ void alus20()
     elli(-0.8f, -0.85f, 0, 0.3f, 0.45f, 0.3f, false);
     elli(0.8f, -0.85f, 0, 0.3f, 0.45f, 0.3f, false);
     putkiEteen(0, 0.95f, 0, 0.22f, 0.15f, 0.9f);
+    glPopMatrix();
     spriteTila();
     glEndList();
 }
