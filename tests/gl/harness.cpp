@@ -247,7 +247,7 @@ void nimilappu(int laji, float x, float y, float z, float koko)
 
 } // namespace
 
-void piirraHangaari(bool valintakulma)
+void piirraHangaari(bool valintakulma, bool kaasu)
 {
     const int solu = screenwidth / 6;
     glClearColor(0, 0, 0, 1);
@@ -255,7 +255,7 @@ void piirraHangaari(bool valintakulma)
     for (int k = 0; k < ALUKSIA; k++) {
         const int sx = (k % 6) * solu, sy = (3 - k / 6) * solu;
         projektio(sx, sy, solu, solu);
-        nayttolentaja(k % 16, false);
+        nayttolentaja(k % 16, kaasu);
         const float sade = static_cast<float>(alus[k].sade);
         const float etaisyys = 2.3f * sade / std::tan(22.5f * PI / 180);
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -46,6 +46,8 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "hangar_match.png");
     piirraHangaari(true);
     ok &= talleta(kansio, "hangar_select.png");
+    piirraHangaari(true, true);
+    ok &= talleta(kansio, "hangar_thrust.png");
 
     avaaIkkuna(1024, 768);
     piirraPelikoko();
