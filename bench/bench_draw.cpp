@@ -1,14 +1,18 @@
-// Cost of one drawn match picture: drawFrame with 16 pilots on mixed ships in flight, with
-// their sparks and an explosion's debris, at 1024 x 768 and detail 3. Needs an X display:
+// Cost of one drawn match picture at 1024 x 768 and detail 3: drawFrame with 16 pilots on
+// mixed ships in flight, with their sparks and an explosion's debris; the same match with every
+// pilot on a ship of 200 primary slots (8, 21, 22) and every slot live; and the empty arena
+// (nobody alive, no debris; only the world and the 16 panels). Needs an X display:
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_draw
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "../tests/ottelun_tietueet.h"
+#include "Define.h"
 #include "glapi.h"
 #include "scene.h"
 #include "scene_piirra.h"
@@ -45,13 +49,66 @@ bool avaaOttelu()
     return true;
 }
 
-void BM_drawFrame(benchmark::State& state)
+// The pictures are drawn from the typical match's state, changed only as each case needs.
+struct Lahto {
+    float x, y, kulma;
+    short kuolema;
+};
+Lahto lahdot[PELAAJIA];
+
+void muistaOttelu()
 {
-    static const bool auki = avaaOttelu();
-    if (!auki) {
-        state.SkipWithError("needs an X display with OpenGL and the generated data");
-        return;
+    for (int i = 0; i < PELAAJIA; i++)
+        lahdot[i] = {player[i].x, player[i].y, player[i].kulma, player[i].kuolema};
+}
+
+// Every pilot alive on a ship of 200 primary slots, each slot a shot in flight in a cone
+// ahead of the ship.
+void taydetPoolit()
+{
+    static const int lajit[3] = {8, 21, 22};
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        p.uudestaan(alus[lajit[i % 3]]);
+        p.x = lahdot[i].x;
+        p.y = lahdot[i].y;
+        p.kulma = p.asekulma = lahdot[i].kulma;
+        p.kuolema = 0;
+        for (int k = 0; k < p.alus.maxpadit; k++) {
+            Pati& q = p.pati[k];
+            const double a = (p.kulma + random(40) - 20) * PI / 180, r = 4 + random(50);
+            q.x = static_cast<float>(p.x + r * std::cos(a));
+            q.y = static_cast<float>(p.y + r * std::sin(a));
+            q.kulma = static_cast<float>(a * 180 / PI);
+            q.energia = static_cast<float>(p.alus.patienergia);
+            q.aika = static_cast<short>(p.alus.patiaika);
+        }
     }
+}
+
+void tyhjaAreena()
+{
+    for (int i = 0; i < players; i++)
+        player[i].kuolema = 300;
+    for (int i = 0; i < sirpaleita; i++)
+        sirpale[i].aika = 0;
+}
+
+bool valmis(benchmark::State& state)
+{
+    static const bool auki = [] {
+        const bool ok = avaaOttelu();
+        if (ok)
+            muistaOttelu();
+        return ok;
+    }();
+    if (!auki)
+        state.SkipWithError("needs an X display with OpenGL and the generated data");
+    return auki;
+}
+
+void piirra(benchmark::State& state)
+{
     for (auto _ : state) {
         drawFrame(0);
         glFinish();
@@ -59,8 +116,32 @@ void BM_drawFrame(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void BM_drawFrame(benchmark::State& state)
+{
+    if (valmis(state))
+        piirra(state);
+}
+
+void BM_drawFrame_fullPools(benchmark::State& state)
+{
+    if (!valmis(state))
+        return;
+    taydetPoolit();
+    piirra(state);
+}
+
+void BM_drawFrame_emptyArena(benchmark::State& state)
+{
+    if (!valmis(state))
+        return;
+    tyhjaAreena();
+    piirra(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_drawFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_drawFrame_fullPools)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_drawFrame_emptyArena)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

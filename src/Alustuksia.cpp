@@ -7,7 +7,11 @@
 
 #include "Sets.h"
 #include "audio.h"
+#include "ctf.h"
+#include "domination.h"
 #include "main.h"
+#include "scene.h"
+#include "sieni.h"
 
 unsigned char* netpatilahetetaan = nullptr;
 unsigned char* netepatilahetetaan = nullptr;
@@ -208,4 +212,9 @@ void alota()
     alustaAsteroidit();
     if (!dserver && rakennaListat)
         rakennaListat();
+    alustaDPisteet();
+    alustaCPisteet();
+    alustaSPisteet();
+    for (pikkumiessiirto& s : siirrot)
+        s.aika = 0;
 }

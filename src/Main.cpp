@@ -16,8 +16,7 @@
 
 namespace {
 
-// Lists the full-screen modes and picks modenumber: the fitting mode found
-// while modenumber is still 0, so a first mode that fits is replaced by the next one.
+// Lists the full-screen modes and picks modenumber for the configured width.
 void listModes()
 {
     modes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_HWSURFACE);
@@ -31,11 +30,9 @@ void listModes()
         return;
     }
     std::printf("Available Modes\n");
-    for (int i = 0; modes[i]; i++) {
+    for (int i = 0; modes[i]; i++)
         std::printf("  %d x %d\n", modes[i]->w, modes[i]->h);
-        if (modes[i]->w <= screenwidth && modenumber == 0)
-            modenumber = i;
-    }
+    modenumber = valitseModenumber(modes, screenwidth);
 }
 
 void openWindow()
@@ -66,18 +63,11 @@ void openWindow()
 
 void setVideoMode()
 {
-    if (sets->fullscreen > 0) {
-        if (!asetaVideotila(screenwidth, screenheight, true)) {
-            if (!asetaVideotila(640, 480, false))
-                exitProgram(-1);
-            sets->width = 640;
-            sets->height = 480;
-            sets->fullscreen = 0;
-        }
-        SDL_ShowCursor(SDL_DISABLE);
-    } else if (!asetaVideotila(screenwidth, screenheight, false)) {
+    bool kokoNaytto = sets->fullscreen > 0;
+    if (!avaaAloitusVideotila(asetaVideotila))
         exitProgram(-1);
-    }
+    if (kokoNaytto)
+        SDL_ShowCursor(SDL_DISABLE);  // the fallback window too
     std::printf("Initialized in %ix%i resolution\n", screenwidth, screenheight);
 }
 

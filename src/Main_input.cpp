@@ -53,6 +53,20 @@ void asetaNappi(SDLKey key, bool down)
     }
 }
 
+// SDL 1.2 on X11 gives the drawing surface a new size only through SDL_SetVideoMode: without
+// a new mode the window grows but the picture stays at the old size, cropped in a corner.
+// The mode keeps full screen or window as it is now; on X11 the same window and GL context
+// are kept, and ReSizeGLScene rebuilds the textures and lists all the same.
+void seuraaIkkunanKokoa(int w, int h)
+{
+    screenwidth = w;
+    screenheight = h;
+    const SDL_Surface* nyt = SDL_GetVideoSurface();
+    if (nyt && (nyt->flags & SDL_OPENGL) && !asetaVideotila(w, h, (nyt->flags & SDL_FULLSCREEN) != 0))
+        exitProgram(-1);
+    ReSizeGLScene(screenwidth, screenheight);
+}
+
 } // namespace
 
 void handleKeydown(SDL_keysym* keysym)
@@ -99,9 +113,7 @@ void processEvents()
             handleKeyup(&event.key.keysym);
             break;
         case SDL_VIDEORESIZE:
-            screenwidth = event.resize.w;
-            screenheight = event.resize.h;
-            ReSizeGLScene(screenwidth, screenheight);
+            seuraaIkkunanKokoa(event.resize.w, event.resize.h);
             break;
         case SDL_QUIT:
             exitProgram(0);

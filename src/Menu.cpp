@@ -128,6 +128,20 @@ bool toimiPelaajaKursorilla(PelaajaKursori& k)
     return false;
 }
 
+bool pelaajaValikonAskel(PelaajaKursori& k)
+{
+    liikutaPelaajaKursoria(k);
+    if (!entterpressed && !escpressed)
+        return false;
+    if (!entterpressed) {
+        k.rivi = players;
+        k.sarake = SARAKE_IHMINEN;
+    }
+    entterpressed = false;
+    escpressed = false;
+    return toimiPelaajaKursorilla(k);
+}
+
 void playerMenu()
 {
     for (int i = 0; i < PELAAJIA; i++)
@@ -136,17 +150,8 @@ void playerMenu()
     PelaajaKursori k = {0, SARAKE_IHMINEN};
     for (;;) {
         processEvents();
-        liikutaPelaajaKursoria(k);
-        if (entterpressed || escpressed) {
-            if (!entterpressed) {
-                k.rivi = players;
-                k.sarake = SARAKE_IHMINEN;
-            }
-            entterpressed = false;
-            escpressed = false;
-            if (toimiPelaajaKursorilla(k))
-                return;
-        }
+        if (pelaajaValikonAskel(k))
+            return;
         odotaValikkoFreimi();
         drawPlayerMenu(k.rivi, k.sarake);
         updateAudio();

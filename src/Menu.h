@@ -27,6 +27,10 @@ void odotaValikkoFreimi();
 void tyhjennaValikkoNapit();
 
 // --- The look every menu shares (Menu_piirto.cpp) ---
+// The view of the menu screens: widened until their layouts fit the window, whatever its shape.
+// Screens outside the menus that lay text out the same way (ship selection, victory) use it too.
+void asetaValikkoProjektio();
+void palautaProjektio();
 // Clears, then draws the background picture of the texture slot and a translucent panel
 // over x0..x1, y0..y1 (text units at z = -40); leaves red text state on.
 void aloitaValikkoKuva(int taustapaikka, float x0, float y0, float x1, float y1);
@@ -36,6 +40,18 @@ void valikkoTeksti(float x, float y, const char* text);
 void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vasemmalle);
 // Swaps the picture in and turns the arrow on for the next one.
 void lopetaValikkoKuva();
+
+// --- Video modes of start-up and the settings menu (Menu_asetukset.cpp) ---
+struct SDL_Rect;
+// The index in `lista` (SDL's full-screen modes, largest first) for a configured width:
+// each mode no wider than it is taken while the index is still 0.
+int valitseModenumber(SDL_Rect** lista, int leveys);
+// Sets a video mode and reads the real size back; false when SDL refuses (asetaVideotila).
+typedef bool (*VideotilanAsettaja)(int width, int height, bool fullscreen);
+// The start-up mode at screenwidth x screenheight: full screen when the settings ask for it,
+// else a window. A refused full screen falls back to a 640 x 480 window and stores it in the
+// settings. False when no mode could be set.
+bool avaaAloitusVideotila(VideotilanAsettaja aseta);
 
 // --- Settings menu logic (Menu_asetukset.cpp) ---
 // The values the settings menu edits before they are applied.
@@ -68,6 +84,9 @@ AsetusToiminto muutaAsetusta(AsetusArvot& a, int kohta, int suunta);
 void asetaPelaajamaara(int maara, bool uudetAlukset);
 // Every apply step: record, pilots, video mode, music, effects, sounds, debris, file.
 void otaAsetuksetKayttoon(const AsetusArvot& a);
+// The keys of one settings-menu pass acted on (opening the player set-up when asked);
+// true when the menu is to close.
+bool asetusmenunAskel(AsetusArvot& a, int& selection);
 
 // --- Player set-up logic (Menu.cpp) ---
 enum { SARAKE_IHMINEN, SARAKE_TIIMI };
@@ -80,6 +99,9 @@ struct PelaajaKursori {
 void liikutaPelaajaKursoria(PelaajaKursori& k);
 // Enter or Escape on the cursor; true when the set-up screen should close.
 bool toimiPelaajaKursorilla(PelaajaKursori& k);
+// The keys of one set-up pass: the cursor moves, then Enter acts on it and Escape acts
+// on the leaving row; true when the screen is to close.
+bool pelaajaValikonAskel(PelaajaKursori& k);
 
 // --- Local match logic (localgame.cpp) ---
 // The rules a running local match follows: its backlog limit and its end test.
@@ -100,6 +122,11 @@ void rajaaJalkea(PaikallinenPeli peli);
 bool paikallinenPeliOhi(PaikallinenPeli peli);
 // The team with the best whole score (team 0 when nobody scores above -2).
 int voittajaTiimi();
+// "Resume Game": a credit match is set to hand out ships again in its next frame (false);
+// anything else is to run as a plain match (true), see jatkaVapaana.
+bool valmisteleJatko();
+// The flags a resumed match that was not a credit match takes on every pass.
+void jatkaVapaana();
 // Runs the match loop until Escape or the end; true when the match ended.
 bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana);
 

@@ -12,6 +12,31 @@
 #include "glapi.h"
 #include "main.h"
 
+int valitseModenumber(SDL_Rect** lista, int leveys)
+{
+    // 0 also means "none chosen yet", so a first mode that fits gives way to the next one.
+    int valittu = 0;
+    for (int i = 0; lista && lista[i]; i++)
+        if (lista[i]->w <= leveys && valittu == 0)
+            valittu = i;
+    return valittu;
+}
+
+bool avaaAloitusVideotila(VideotilanAsettaja aseta)
+{
+    if (sets->fullscreen <= 0)
+        return aseta(screenwidth, screenheight, false);
+    if (aseta(screenwidth, screenheight, true))
+        return true;
+    // No full screen at this size: a small window, remembered so the next start asks for it.
+    if (!aseta(640, 480, false))
+        return false;
+    sets->width = 640;
+    sets->height = 480;
+    sets->fullscreen = 0;
+    return true;
+}
+
 AsetusArvot lueAsetusArvot(const Sets& s)
 {
     AsetusArvot a;
@@ -242,6 +267,44 @@ void otaAsetuksetKayttoon(const AsetusArvot& a)
     setSoundVolumes();
 }
 
+bool asetusmenunAskel(AsetusArvot& a, int& selection)
+{
+    Player& p = player[0];
+    // Left and Right step the item at once; Enter steps it up; Escape applies and leaves.
+    int suunta = 1;
+    bool toimi;
+    if (p.pleft) {
+        p.pleft = false;
+        suunta = -1;
+        toimi = true;
+    } else if (p.pright) {
+        p.pright = false;
+        toimi = true;
+    } else {
+        toimi = lueValikkoNapit(selection, KOHTA_TALLENNA_JA_POISTU);
+    }
+    if (!toimi)
+        return false;
+    entterpressed = false;
+    escpressed = false;
+    AsetusToiminto t = muutaAsetusta(a, selection, suunta);
+    if (t == ASETUS_PELAAJAVALIKKO) {
+        if (a.players != players)
+            asetaPelaajamaara(a.players, false);
+        playerMenu();
+        for (int i = 0; i < PELAAJIA; i++)
+            sets->team[i] = player[i].tiimi;
+        tyhjennaValikkoNapit();
+    } else if (t == ASETUS_TALLENNA) {
+        otaAsetuksetKayttoon(a);
+    } else if (t == ASETUS_TALLENNA_JA_POISTU) {
+        otaAsetuksetKayttoon(a);
+        tyhjennaValikkoNapit();
+        return true;
+    }
+    return false;
+}
+
 void asetusmenu()
 {
     AsetusArvot a = lueAsetusArvot(*sets);
@@ -250,39 +313,8 @@ void asetusmenu()
     int selection = 0;
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        // Left and Right step the item at once; Enter steps it up; Escape applies and leaves.
-        int suunta = 1;
-        bool toimi;
-        if (p.pleft) {
-            p.pleft = false;
-            suunta = -1;
-            toimi = true;
-        } else if (p.pright) {
-            p.pright = false;
-            toimi = true;
-        } else {
-            toimi = lueValikkoNapit(selection, KOHTA_TALLENNA_JA_POISTU);
-        }
-        if (toimi) {
-            entterpressed = false;
-            escpressed = false;
-            AsetusToiminto t = muutaAsetusta(a, selection, suunta);
-            if (t == ASETUS_PELAAJAVALIKKO) {
-                if (a.players != players)
-                    asetaPelaajamaara(a.players, false);
-                playerMenu();
-                for (int i = 0; i < PELAAJIA; i++)
-                    sets->team[i] = player[i].tiimi;
-                tyhjennaValikkoNapit();
-            } else if (t == ASETUS_TALLENNA) {
-                otaAsetuksetKayttoon(a);
-            } else if (t == ASETUS_TALLENNA_JA_POISTU) {
-                otaAsetuksetKayttoon(a);
-                tyhjennaValikkoNapit();
-                return;
-            }
-        }
+        if (asetusmenunAskel(a, selection))
+            return;
         odotaValikkoFreimi();
         drawAsetusmenu(selection, a.width, a.height, a.fullscreen, a.ai, a.musics, a.efects, a.credits, a.fps,
                        a.musicvolume, a.soundvolume, a.players);

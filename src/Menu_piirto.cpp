@@ -36,24 +36,6 @@ float puoliKorkeus()
     return h > KORKEUS ? h : KORKEUS;
 }
 
-void asetaValikkoProjektio()
-{
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    double fov = 2 * std::atan(puoliKorkeus() / -TEKSTI_Z) * 180.0 / M_PI;
-    gluPerspective(fov, kuvasuhde(), 1.0, 1024.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-void palautaProjektio()
-{
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-}
-
 void piirraNelio(float x0, float y0, float x1, float y1, float z)
 {
     glBegin(GL_QUADS);
@@ -87,6 +69,24 @@ float nuolenY(float tekstiY)
 }
 
 } // namespace
+
+void asetaValikkoProjektio()
+{
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    double fov = 2 * std::atan(puoliKorkeus() / -TEKSTI_Z) * 180.0 / M_PI;
+    gluPerspective(fov, kuvasuhde(), 1.0, 1024.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void palautaProjektio()
+{
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
 
 void aloitaValikkoKuva(int taustapaikka, float x0, float y0, float x1, float y1)
 {

@@ -31,16 +31,17 @@ bool suojattu(const Player& p)
 }
 
 // Ship 14 rams with what is left in its tank, and empties it.
-void rynnaysTankilla(Player& tekija, Player& kohde)
+double rynnaysTankilla(Player& tekija)
 {
-    kohde.energia -= tekija.fuel * tekija.alus.edamage / tekija.alus.fuel;
+    const double vahinko = tekija.fuel * tekija.alus.edamage / tekija.alus.fuel;
     tekija.fuel = 0;
+    return vahinko;
 }
 
 // Ship 15's hull hurts whatever it touches.
-void rynnaysRungolla(Player& tekija, Player& kohde)
+double rynnaysRungolla(Player& tekija)
 {
-    kohde.energia -= tekija.alus.edamage;
+    return tekija.alus.edamage;
 }
 
 // Ship 19's lunge: while its special runs, a point ahead of the nose reaches out and back
@@ -331,9 +332,10 @@ void Player::liiku()
     if (easeviive > 0)
         easeviive -= 1;
 
-    if (saaAmpua(*this, liipaisin)) {
-        // Firing hooks in here (ammu()), and for LATAUSPAASTAA ships also on release.
-    }
+    if (saaAmpua(*this, liipaisin))
+        ammu();
+    else if (!liipaisin && (t.piirteet & LATAUSPAASTAA) && pati[0].aika > 0)
+        ammu();  // letting go of the trigger sends the charged shot
 
     // The turret stays where it aims while the trigger could fire; the fuel shield's
     // silence does not count here.
@@ -452,9 +454,9 @@ bool Player::tormaa(double x2, double y2, double sade2, int i)
     const Lentotapa& ta = lentotapa(a.alus);
     const Lentotapa& tb = lentotapa(b.alus);
     if (ta.rynnays && !suojattu(b))
-        ta.rynnays(a, b);
+        b.energia -= ta.rynnays(a);
     if (tb.rynnays && !suojattu(a))
-        tb.rynnays(b, a);
+        a.energia -= tb.rynnays(b);
 
     // Each ship gets the same impulse divided by its own mass.
     if (ta.piirteet & VAKIONOPEUS) {

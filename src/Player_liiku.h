@@ -45,8 +45,9 @@ struct Lentotapa {
     float suutin1, suutin2;         // exhaust nozzle at heading minus this, degrees;
                                     // two values pick one of two nozzles at random
     const Suojalento* suoja;        // flight while suojapaalla is on, or null
-    // Ramming damage this ship deals on contact, whether its special is on or not.
-    void (*rynnays)(Player& tekija, Player& kohde);
+    // Ramming damage this ship deals on contact (with a ship or an asteroid), whether its
+    // special is on or not; it may use up what rams (ship 14's tank).
+    double (*rynnays)(Player& tekija);
     // The ship's own special effect that runs inside the flight step.
     void (*erikoisliike)(Player& p);
 };

@@ -58,9 +58,10 @@ int lajiPaatteesta(const char* filename)
     return laji;
 }
 
-Mix_Music* musiikki(Sound* s)
+// Where a music keeps its handle (module or stream); null for other kinds.
+Mix_Music** musiikkikahva(Sound* s)
 {
-    return s->type == 1 ? s->module : s->type == 2 ? s->stream : nullptr;
+    return s->type == 1 ? &s->module : s->type == 2 ? &s->stream : nullptr;
 }
 
 // Empties the music slot without reporting an end: a track that is stopped or
@@ -71,6 +72,31 @@ void tyhjennaMusiikki()
     musiikinOmistaja = nullptr;
     Mix_HaltMusic();
     SDL_UnlockAudio();
+}
+
+// A music out of the slot gives its decoder and open file back. Called on the
+// main thread only: the mixer thread's end hook must not free anything.
+void vapautaMusiikki(Sound* s)
+{
+    Mix_Music** m = musiikkikahva(s);
+    if (!m || !*m)
+        return;
+    if (musiikinOmistaja == s)
+        tyhjennaMusiikki();
+    Mix_FreeMusic(*m);
+    *m = nullptr;
+}
+
+// Opens the file again for a music that gave its handle back. A file that never
+// opened has no name kept and stays silent, as at loading.
+void avaaMusiikki(Sound* s)
+{
+    Mix_Music** m = musiikkikahva(s);
+    if (!m || *m || s->tiedosto.empty())
+        return;
+    *m = Mix_LoadMUS(s->tiedosto.c_str());
+    if (!*m)
+        std::fprintf(stderr, "Sound file not loaded: %s (%s)\n", s->tiedosto.c_str(), Mix_GetError());
 }
 
 void lisaaListaan(Sound* s)
@@ -112,6 +138,14 @@ Sound::Sound(Sound* source)
     running = false;
     volume = source->volume;
     stopcallback = source->stopcallback;
+    tiedosto = source->tiedosto;
+    // Each music frees its own handle when it leaves the slot, so a copy cannot share one.
+    if (musiikkikahva(this)) {
+        module = nullptr;
+        stream = nullptr;
+        if (working)
+            avaaMusiikki(this);
+    }
     lisaaListaan(this);
 }
 
@@ -120,6 +154,7 @@ Sound::~Sound()
     if (working) {
         if (musiikinOmistaja == this)
             tyhjennaMusiikki();
+        vapautaMusiikki(this);
         if (type == 3 && channel >= 0 && channel < MIXAUSKANAVIA && kanavanOmistaja[channel] == this) {
             // Nobody could stop a loop whose sound is gone; a one-shot may ring out.
             if (loops)
@@ -146,6 +181,7 @@ void Sound::load(const char* filename, int type_, bool loops_)
     running = false;
     loops = false;
     type = 0;
+    tiedosto.clear();
     if (type_ == 0)
         type_ = lajiPaatteesta(filename);
     if (working) {
@@ -162,6 +198,8 @@ void Sound::load(const char* filename, int type_, bool loops_)
         // Without its file a sound stays silent; say which file so the data can be fixed.
         if (type != 0 && !module && !stream && !sample)
             std::fprintf(stderr, "Sound file not loaded: %s (%s)\n", filename, Mix_GetError());
+        else if (module || stream)
+            tiedosto = filename;
     }
     stopcallback = nullptr;
     volume = 1;
@@ -175,11 +213,13 @@ void Sound::play()
     if (!working)
         return;
     if (type == 1 || type == 2) {
-        Mix_Music* m = musiikki(this);
+        avaaMusiikki(this);
+        Mix_Music* m = *musiikkikahva(this);
         if (!m)
             return;
         // One music slot: the new track takes it over from whatever played there.
         SDL_LockAudio();
+        Sound* korvattu = musiikinOmistaja;
         musiikinOmistaja = nullptr;
         Mix_HaltMusic();
         musiikinOmistaja = this;
@@ -187,6 +227,8 @@ void Sound::play()
             musiikinOmistaja = nullptr;
         SDL_UnlockAudio();
         Mix_VolumeMusic(mikserinVoimakkuus(volume));
+        if (korvattu && korvattu != this)
+            vapautaMusiikki(korvattu);
     } else if (type == 3) {
         channel = sample ? Mix_PlayChannel(-1, sample, loops ? -1 : 0) : -1;
         if (channel >= 0 && channel < MIXAUSKANAVIA) {
@@ -205,7 +247,7 @@ void Sound::stop()
         return;
     if (type == 1 || type == 2) {
         if (musiikinOmistaja == this)
-            tyhjennaMusiikki();
+            vapautaMusiikki(this);
     } else if (type == 3) {
         if (channel >= 0 && channel < MIXAUSKANAVIA && kanavanOmistaja[channel] == this)
             Mix_HaltChannel(channel);
@@ -249,6 +291,7 @@ void Sound::update()
     if (!running || !isFinished())
         return;
     running = false;
+    vapautaMusiikki(this);  // it played out; play() would open it again
     if (stopcallback)
         stopcallback(this);
 }

@@ -8,10 +8,17 @@
 // plays stops the old one the way stop() does, without reporting an end, so
 // its stop callback does not fire and the rotation of tracks cannot double up.
 // Effects are never music, so no effect can cut the background track.
+//
+// A music holds its decoder and open file only until it leaves the slot (it
+// ended, was replaced or stopped); then the handle is freed and a later play()
+// opens the file again. The rotation makes a new Sound for every track, so
+// without this each track kept a descriptor and its decoder for the whole run.
 #ifndef AUDIO_H
 #define AUDIO_H
 
 #include <SDL/SDL_mixer.h>
+
+#include <string>
 
 class Sound;
 typedef void (*STOPCALLBACK)(Sound*);
@@ -19,8 +26,8 @@ typedef void (*STOPCALLBACK)(Sound*);
 class Sound {
 public:
     int type;                 // 1 module, 2 stream, 3 sample, 0 not recognised
-    Mix_Music* module;        // type 1
-    Mix_Music* stream;        // type 2
+    Mix_Music* module;        // type 1; null once the music left the slot, until it plays again
+    Mix_Music* stream;        // type 2; null once the music left the slot, until it plays again
     Mix_Chunk* sample;        // type 3
     int channel;              // mixing channel of the last start of a sample, -1 none
     bool loops;
@@ -28,14 +35,17 @@ public:
     bool running;             // started and not yet reported as finished
     float volume;             // 0..1
     STOPCALLBACK stopcallback;
+    std::string tiedosto;     // a music's file, opened again when it is played after leaving the slot
 
     explicit Sound(const char* filename);
     Sound(const char* filename, int type);
     Sound(const char* filename, bool loops);
     Sound(const char* filename, int type, bool loops);
-    // A second voice of the same file: shares the loaded data, has its own channel and state.
+    // A second voice of the same file: an effect shares the loaded data and has its own
+    // channel and state; a music opens its own handle, since each music frees its own.
     explicit Sound(Sound* source);
-    // Leaves the list and stops only its own looping voice; the shared data stays loaded.
+    // Leaves the list and stops only its own looping voice; the shared effect data stays
+    // loaded, a music's own handle is freed.
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;

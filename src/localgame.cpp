@@ -3,9 +3,13 @@
 #include "Menu.h"
 #include "Sets.h"
 #include "audio.h"
+#include "ctf.h"
+#include "domination.h"
 #include "main.h"
+#include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
+#include "sieni.h"
 
 int satunnainenAlus()
 {
@@ -60,14 +64,18 @@ void alustaPaikallinenPeli(int kohta)
     case KOHTA_DOMINOINTI:
     case KOHTA_LIPPU:
     case KOHTA_SIENI:
-        // The objective modes score by their flowers and mushrooms; until those exist the
-        // match runs with its rules (backlog and score limit) over plain flight.
         gamemode = 2 + (kohta - KOHTA_DOMINOINTI);
         pistepeli = false;
         saavalita = false;
         alustaPilotit(0, true);
-        if (kohta == KOHTA_SIENI)
+        if (kohta == KOHTA_DOMINOINTI)
+            aloitaDPisteet();
+        if (kohta == KOHTA_LIPPU)
+            aloitaCPisteet();
+        if (kohta == KOHTA_SIENI) {
+            alustaSPisteet();
             ekapisteframe = true;
+        }
         break;
     default:
         break;
@@ -148,19 +156,33 @@ int voittajaTiimi()
     return voittaja;
 }
 
+bool valmisteleJatko()
+{
+    if (!pistepeli)
+        return true;
+    // The first frame hands out ships again, chosen or bought as saavalita says.
+    gamemode = 0;
+    ekapisteframe = true;
+    return false;
+}
+
+void jatkaVapaana()
+{
+    // An interrupted match that was not a credit match goes on without its objectives.
+    gamemode = 1;
+    pistepeli = false;
+    joinpeli = false;
+    hostpeli = false;
+    ekapisteframe = true;
+}
+
 bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana)
 {
     bool loppui = false;
     while (!escpressed) {
         waitFrame();
-        if (jatkoVapaana) {
-            // An interrupted match that was not a credit match goes on without its objectives.
-            gamemode = 1;
-            pistepeli = false;
-            joinpeli = false;
-            hostpeli = false;
-            ekapisteframe = true;
-        }
+        if (jatkoVapaana)
+            jatkaVapaana();
         rajaaJalkea(peli);
         int skipframes = framecounter - oldframecounter;
         for (int i = 0; i < skipframes; i++) {
@@ -183,25 +205,32 @@ bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana)
 
 namespace {
 
+// The winners stand on the victory screen until Enter.
+void voittoruutu()
+{
+    const int tiimi = voittajaTiimi();
+    while (!entterpressed) {
+        drawVictory(tiimi);
+        processEvents();
+        waitFrame();
+        updateAudio();
+    }
+    entterpressed = false;
+}
+
 void aloitaPeli(int kohta)
 {
     alustaPaikallinenPeli(kohta);
-    if (pelaaPaikallinen(pelinSaannot(kohta), false)) {
-        // The victory screen joins here with the match-end module; until then an ended
-        // match goes straight back to this menu.
-        entterpressed = false;
-    }
+    if (pelaaPaikallinen(pelinSaannot(kohta), false))
+        voittoruutu();
 }
 
 void jatkaPelia()
 {
-    bool vapaana = !pistepeli;
-    if (pistepeli) {
-        gamemode = 0;
-        ekapisteframe = true;
-    }
-    if (pelaaPaikallinen(pelinSaannot(KOHTA_JATKA), vapaana))
-        entterpressed = false;
+    PaikallinenPeli saannot = pelinSaannot(KOHTA_JATKA);
+    bool vapaana = valmisteleJatko();
+    if (pelaaPaikallinen(saannot, vapaana))
+        voittoruutu();
 }
 
 void toimiPaikallisessaValikossa(int selection)

@@ -57,8 +57,9 @@ extern bool alotettu;             // the intro is over
 // --- Camera ---
 extern double camposx, camposy, camposz;
 
-// --- Network nicks ---
+// --- Network nicks and the network match's credits (or objective score limit) ---
 extern char netnick[PELAAJIA][11];
+extern int mpcredits;
 extern char tcpnick[PELAAJIA][PELAAJIA][11];
 
 // --- Match records ---

@@ -9,7 +9,10 @@
 #include "Player.h"
 #include "Player_liiku.h"
 #include "Sets.h"
+#include "ctf.h"
+#include "domination.h"
 #include "main.h"
+#include "sieni.h"
 
 bool playerrajahtaa[PELAAJIA];
 asteroidipox prajahdys[PELAAJIA];
@@ -95,7 +98,8 @@ void liikutaPelaajat()
         if (!pelissa(i) || player[i].kuolema >= 1)
             continue;
         player[i].liiku();
-        // The exhaust trail and the projectiles of the pilot join here once they exist.
+        player[i].laskeKaasujaljet();
+        // The projectiles of the pilot join here once they exist.
     }
 }
 
@@ -144,24 +148,6 @@ void laskePlaneetta()
     }
 }
 
-// Buys the pilot a random ship it can afford and places it on it. A pilot who can afford
-// none keeps what it has: drawing for it would never end.
-void ostaSatunnainenAlus(Player& p)
-{
-    bool jokin = false;
-    for (int k = 0; k < ALUKSIA; k++)
-        jokin = jokin || alus[k].pistemaara <= p.pisteet;
-    if (!jokin)
-        return;
-    int k;
-    do {
-        // random(24) can return 24 itself, which is no ship.
-        k = static_cast<int>(random(24));
-    } while (k >= ALUKSIA || alus[k].pistemaara > p.pisteet);
-    p.uudestaan(alus[k]);
-    p.pisteet -= alus[k].pistemaara;
-}
-
 void ostaAloitusalukset()
 {
     if (pistepeli && ekapisteframe) {
@@ -170,7 +156,8 @@ void ostaAloitusalukset()
                 continue;
             if (!saavalita)
                 ostaSatunnainenAlus(player[i]);
-            // With saavalita the selection screen opens here (valitseAlus).
+            else
+                hankiAlus(i);
         }
     }
     ekapisteframe = false;
@@ -286,7 +273,8 @@ void paikallinenUudestisyntyma(Player& p)
             p.pisteet = -1;
         else if (!saavalita)
             ostaSatunnainenAlus(p);
-        // With saavalita the selection screen opens here (valitseAlus).
+        else
+            hankiAlus(p.numero);
     }
     p.laitaAlkuSirpaleet();
 }
@@ -344,11 +332,56 @@ void laskeTahdet(int framecount)
     }
 }
 
+// The objective modes score by their objects; the other modes by what pilots do.
+void laskeTavoitteet()
+{
+    switch (gamemode) {
+    case 2:
+        laskeDPisteet();
+        break;
+    case 3:
+        laskeCPisteet();
+        break;
+    case 4:
+        laskeSPisteet();
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 bool pelissa(int i)
 {
     return !pistepeli || player[i].pisteet >= 0;
+}
+
+// A pilot who can afford no ship keeps what it has: drawing for it would never end.
+void ostaSatunnainenAlus(Player& p)
+{
+    bool jokin = false;
+    for (int k = 0; k < ALUKSIA; k++)
+        jokin = jokin || alus[k].pistemaara <= p.pisteet;
+    if (!jokin)
+        return;
+    int k;
+    do {
+        // random(24) can return 24 itself, which is no ship.
+        k = static_cast<int>(random(24));
+    } while (k >= ALUKSIA || alus[k].pistemaara > p.pisteet);
+    p.uudestaan(alus[k]);
+    p.pisteet -= alus[k].pistemaara;
+}
+
+void (*alusvalinta)(int numero) = nullptr;
+
+void hankiAlus(int numero)
+{
+    if (alusvalinta)
+        alusvalinta(numero);
+    else
+        ostaSatunnainenAlus(player[numero]);
 }
 
 void laitaRajahdys(float x, float y)
@@ -382,7 +415,8 @@ void calculateFrame(int framecount)
     // Computer pilots choose their buttons here (ailiiku) once they exist.
     liikutaPelaajat();
     kokoaPelaajat();
-    // Little men and asteroids move here.
+    laskePikkumiehet();
+    laskeAsteroidit();
     if (!joinpeli)
         laskePlaneetta();
     ostaAloitusalukset();
@@ -393,5 +427,6 @@ void calculateFrame(int framecount)
         tankkaaValmiit();
     laskeSirpaleet();
     laskeTahdet(framecount);
-    // Objective scoring joins here.
+    if (!joinpeli)
+        laskeTavoitteet();
 }

@@ -4,11 +4,19 @@
 
 #include "Define.h"
 
+class Player;
 class Sound;
 
 // An explosion position; the network host sends these to its clients as they are.
 struct asteroidipox {
     float x, y;
+};
+
+// A little man's news for the network clients: where it is, how long it lives, what it carries.
+struct pikkumiessiirto {
+    float x, y, energia;
+    short aika;      // free while below 1
+    short numero;    // its slot in pikkumies
 };
 
 extern bool playerrajahtaa[PELAAJIA];     // per slot: an explosion to show (host → client)
@@ -17,6 +25,16 @@ extern char playeruudestaan[PELAAJIA];    // per slot: 1 respawn, 2 respawn afte
 extern float alfa, beta, alfa2, beta2;    // tilt of the 3D camera, degrees
 extern float ckuolemapisteet;             // team penalty per death, capture the flower
 extern float skuolemapisteet;             // team penalty per death, eat the mushroom
+
+// Asteroid and little-man news a network host sends (plain state here).
+extern bool asteroidiuudestaan[ASTEROIDEJA]; // the asteroid was re-created
+extern bool asteroidirajahtaa;               // an asteroid burst to show
+extern asteroidipox arajahdys;               // where it burst
+extern pikkumiessiirto siirrot[SIIRTOJA];
+
+// Set by the front end to the ship selection screen; with none (headless programs) a pilot
+// who must choose buys a random ship it can afford.
+extern void (*alusvalinta)(int numero);
 
 // The camera step of a frame: follows the pilots in play and, in the 3D camera, tilts.
 void laskeKamera();
@@ -29,6 +47,17 @@ bool pelissa(int i);
 
 // The burst of debris of an exploding ship at (x, y), into free slots of the shared pool.
 void laitaRajahdys(float x, float y);
+
+// One frame of the asteroids (planet, each other, ships, shots, drift, re-creation) and of
+// the little men (pick-up, ageing, host reports).
+void laskeAsteroidit();
+void laskePikkumiehet();
+// The burst of rock of a destroyed asteroid at (x, y).
+void laitaAsteroidiRajahdys(float x, float y);
+// A pilot who needs a ship: the selection screen, or a random affordable ship headless.
+void hankiAlus(int numero);
+// Buys the pilot a random ship it can afford and places it on it (no ship: nothing changes).
+void ostaSatunnainenAlus(Player& p);
 
 // Effects go through these two, so the simulation needs no mixer header.
 // soitaTehoste plays only when effects are on; both skip a missing sound.

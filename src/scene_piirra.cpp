@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "Player_padit_piirto.h"
 #include "Sets.h"
 #include "aluspiirto_osat.h"
 #include "glapi.h"
@@ -112,9 +113,19 @@ bool mukana(int i)
 
 void lentajat()
 {
-    for (int i = 0; i < players; i++)
-        if (mukana(i) && player[i].kuolema <= 0)
-            player[i].piirra();
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        if (!mukana(i) || p.kuolema > 0)
+            continue;
+        p.piirra();
+        p.piirraPadit();
+        p.piirraKaasujaljet();
+        // These lines move once per drawn frame, not per simulated one.
+        if (jattaaViivoja(p.alus)) {
+            p.laskeViivat();
+            p.piirraViivat();
+        }
+    }
     for (int i = 0; i < players; i++)
         if (mukana(i) && player[i].kuolema >= 1 && player[i].kuolema <= 199)
             player[i].piirraAlkuSirpaleet();
@@ -205,6 +216,9 @@ void hud()
     glDisable(GL_DEPTH_TEST);
     glLoadIdentity();
     glTranslatef(0, 0, -30);
+    // Every slot's panel, out-of-match pilots included.
+    for (int i = 0; player && i < players; i++)
+        player[i].piirraGraffat();
 }
 
 } // namespace
@@ -274,11 +288,15 @@ void piirraKuva()
     tausta(d);
     if (player)
         lentajat();
+    piirraPikkumiehet();
+    piirraAsteroidit();
     drawPlanet();
     reunat(d);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR);
+    piirraTavoitteet();
     sirpaleet(d);
     hud();
+    piirraTavoiteGraffat();
 }
 
 void drawFrame(int framecount)

@@ -16,4 +16,14 @@ void drawPlanet();
 // Spikes per latitude ring of the planet, pole to pole.
 void laskePiikit(int maarat[8]);
 
+// The asteroids and the little men (scene_piirra_asteroidit.cpp).
+void piirraAsteroidit();
+void piirraPikkumiehet();
+// The objects of the objective mode being played, in the world, and its score display in the
+// head-up frame (scene_piirra_tavoitteet.cpp).
+void piirraTavoitteet();
+void piirraTavoiteGraffat();
+// The score display the three objective modes share, with the mode's title.
+void piirraTiimiPisteet(const char* otsikko);
+
 #endif

@@ -165,6 +165,77 @@ TEST_F(SoundOut, OneMusicSlotNewTrackReplacesOldWithoutReportingAnEndAndKeepsEff
     effect.stop();
 }
 
+// A music keeps its decoder and file only while it holds the slot; each way out gives the
+// handle back, and playing it again opens the file anew.
+TEST_F(SoundOut, AMusicOutOfTheSlotFreesItsHandleAndPlaysAgainFromItsFile)
+{
+    std::string tune = wav("tune.wav", 3);
+    std::string other = wav("other.wav", 3);
+    std::string shortTune = wav("beep.wav", 0.2);
+    enum Out { ENDED, REPLACED, STOPPED };
+    for (Out way : {ENDED, REPLACED, STOPPED}) {
+        SCOPED_TRACE(way == ENDED ? "ended" : way == REPLACED ? "replaced" : "stopped");
+        callbacks = 0;
+        Sound s(way == ENDED ? shortTune.c_str() : tune.c_str(), 2);
+        Sound next(other.c_str(), 2);
+        s.setStopCallback(countEnd);
+        s.play();
+        ASSERT_NE(s.stream, nullptr);
+        EXPECT_EQ(playingMusic(), &s);
+        if (way == ENDED) {
+            for (int i = 0; i < 2000 && !s.finished; i++)
+                SDL_Delay(2);
+            ASSERT_TRUE(s.finished) << "the mixer did not report the end";
+            EXPECT_EQ(playingMusic(), nullptr);
+            EXPECT_NE(s.stream, nullptr) << "the end hook must leave freeing to the main thread";
+            updateAudio();
+            EXPECT_EQ(callbacks, 1);
+        } else if (way == REPLACED) {
+            next.play();
+            EXPECT_EQ(playingMusic(), &next);
+        } else {
+            s.stop();
+            EXPECT_EQ(playingMusic(), nullptr);
+        }
+        EXPECT_EQ(s.stream, nullptr);
+        EXPECT_EQ(callbacks, way == ENDED ? 1 : 0);
+
+        s.play();
+        ASSERT_NE(s.stream, nullptr) << "the file did not open again";
+        EXPECT_EQ(playingMusic(), &s);
+        if (way == REPLACED) {
+            EXPECT_EQ(next.stream, nullptr) << "the track it cut in turn keeps its handle";
+        }
+        long from = out->size();
+        out->waitFor(from, 4096);
+        EXPECT_GT(out->peak(from, 4096), 3000);
+        s.stop();
+    }
+
+    // A copy of a music opens its own handle: the original leaving the slot cannot pull the
+    // data from under the copy.
+    Sound original(tune.c_str(), 2);
+    Sound copy(&original);
+    ASSERT_NE(copy.stream, nullptr);
+    EXPECT_NE(copy.stream, original.stream);
+    original.play();
+    copy.play();
+    EXPECT_EQ(original.stream, nullptr);
+    EXPECT_EQ(playingMusic(), &copy);
+    long from = out->size();
+    out->waitFor(from, 8192);
+    EXPECT_GT(out->peak(from, 8192), 3000);
+    copy.stop();
+
+    // A file that never opened keeps no name to try again: it stays silent and quiet.
+    Sound missing((std::string(dir) + "/none.ogg").c_str());
+    testing::internal::CaptureStderr();
+    missing.play();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(missing.stream, nullptr);
+    EXPECT_EQ(playingMusic(), nullptr);
+}
+
 TEST_F(SoundOut, VolumeScalesTheOutputAndZeroIsSilent)
 {
     std::string beep = wav("beep.wav", 1.0, 20000);

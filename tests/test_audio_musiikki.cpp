@@ -1,9 +1,11 @@
 // Background music: the playlist order, the rotation callback, and the start-up tune then a track.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -177,6 +179,110 @@ TEST_F(Music, StartTuneSoundsThenOnePlaylistTrackPlaysAndEndsRollOver)
     updateAudio();
     EXPECT_EQ(backgroundsong, next);
     next->stop();
+}
+
+// Open descriptors and resident bytes of this process.
+int openFiles()
+{
+    DIR* d = opendir("/proc/self/fd");
+    if (!d)
+        return -1;
+    int n = 0;
+    while (readdir(d))
+        n++;
+    closedir(d);
+    return n;
+}
+
+long residentBytes()
+{
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return -1;
+    long size = 0, resident = 0;
+    int got = std::fscanf(f, "%ld %ld", &size, &resident);
+    std::fclose(f);
+    return got == 2 ? resident * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// The first bytes of a file: the head of a game track is a short track of the same kind.
+bool copyHead(const std::string& from, const std::string& to, size_t bytes)
+{
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in)
+        return false;
+    std::vector<char> buf(bytes);
+    size_t n = std::fread(buf.data(), 1, bytes, in);
+    std::fclose(in);
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    if (!out)
+        return false;
+    bool ok = std::fwrite(buf.data(), 1, n, out) == n;
+    return std::fclose(out) == 0 && ok && n == bytes;
+}
+
+// Hours of play rotate hundreds of tracks: each one that ended or was replaced must give its
+// file and decoder back, or the process runs out of descriptors (then nothing can be opened).
+TEST_F(Music, FiveHundredRotationsKeepOpenFilesAndMemoryFlat)
+{
+    std::string data = dataDir();
+    if (data.empty())
+        GTEST_SKIP() << "no game data in " << ZARNU_RUN_DIR << " (data build off)";
+    // Short tracks cut from the game's own, so that they can play out within the test:
+    // an MP3 of a few frames and an Ogg Vorbis of its headers and a little sound.
+    folder("musics");
+    ASSERT_TRUE(copyHead(data + "/musics/02_pursuit.mp3", "musics/a.mp3", 4096));
+    made.push_back("musics/a.mp3");
+    ASSERT_TRUE(copyHead(data + "/musics/01_drift.ogg", "musics/b.ogg", 8000));
+    made.push_back("musics/b.ogg");
+    testing::internal::CaptureStdout();
+    lueSoittolista();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(count, 2);
+    aaniapu::DiskAudio out(dir);
+    ASSERT_TRUE(working);
+
+    // Every other track plays out (sought to its end, it ends at once through the mixer's own
+    // end report); the others are cut by the next one, as the intro's tune and the music
+    // switch are: both ways a track leaves the slot.
+    int playedOut = 0;
+    auto rotate = [&playedOut](int times) {
+        for (int i = 0; i < times; i++) {
+            Sound* s = backgroundsong;
+            if (i % 2 == 0 && s) {
+                Mix_SetMusicPosition(1e6);
+                for (int k = 0; k < 2000 && !s->finished; k++)
+                    SDL_Delay(1);
+                playedOut += s->finished ? 1 : 0;
+                updateAudio();
+            } else {
+                test(s);
+            }
+        }
+    };
+    testing::internal::CaptureStderr();
+    test(nullptr);
+    rotate(40);  // both tracks opened, the allocator warmed up
+    int files = openFiles();
+    long rss = residentBytes();
+    playedOut = 0;
+    rotate(500);
+    int filesAfter = openFiles();
+    long rssAfter = residentBytes();
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find("Sound file not loaded"), std::string::npos) << errors.substr(0, 400);
+    std::printf("500 rotations (%d played out): open files %d -> %d, resident %ld -> %ld kB\n", playedOut, files,
+                filesAfter, rss / 1024, rssAfter / 1024);
+    EXPECT_GE(playedOut, 200) << "the tracks did not play out by themselves";
+    EXPECT_LE(filesAfter, files + 2) << "open descriptors grow with every track";
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory back in quarantine, so there only descriptors count.
+    EXPECT_LE(rssAfter, rss + 3 * 1024 * 1024) << "memory grows with every track";
+#endif
+    // The rotation goes on: one track in the slot, or the one that just played out.
+    ASSERT_NE(backgroundsong, nullptr);
+    EXPECT_TRUE(playingMusic() == backgroundsong || backgroundsong->finished);
+    backgroundsong->stop();
 }
 
 } // namespace

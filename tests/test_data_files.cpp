@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <glob.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -348,6 +349,73 @@ TEST(DataSettings, DefaultSettingsFileTurnsSoundAndMusicOn)
     ASSERT_EQ(std::fread(tail, 1, 4, f), 4u);
     std::fclose(f);
     EXPECT_EQ(std::string(tail, 4), std::string("[]\r\n"));
+    // A free-for-all: every slot the reader takes a team from has a team of its own.
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(sets.team[i], i) << "slot " << i;
 }
+
+#ifdef ZARNU_MAKE_SETS
+std::string readAll(const std::string& path)
+{
+    std::string s;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof(buf), f)) > 0)
+            s.append(buf, n);
+        std::fclose(f);
+    }
+    return s;
+}
+
+// The generator run in a scratch folder; `before` is written there as sets.txt first
+// (`writeOldDefault`: the file earlier builds shipped, all slots on the first team).
+std::string runMakeSets(const char* before, bool writeOldDefault)
+{
+    char dir[] = "/tmp/zarnu_makesets_XXXXXX";
+    if (!mkdtemp(dir))
+        return "mkdtemp failed";
+    std::string file = std::string(dir) + "/sets.txt";
+    if (writeOldDefault) {
+        char here[4096];
+        if (!getcwd(here, sizeof(here)) || chdir(dir) != 0)
+            return "chdir failed";
+        Sets old;
+        old.efects = 1;
+        old.musics = 1;
+        old.saveFile();
+        if (chdir(here) != 0)
+            return "chdir failed";
+    } else if (before) {
+        FILE* f = std::fopen(file.c_str(), "wb");
+        std::fputs(before, f);
+        std::fclose(f);
+    }
+    std::string cmd = std::string("cd ") + dir + " && " + ZARNU_MAKE_SETS;
+    int rc = std::system(cmd.c_str());
+    std::string out = rc == 0 ? readAll(file) : "make_sets failed";
+    std::remove(file.c_str());
+    rmdir(dir);
+    return out;
+}
+
+TEST(DataSettings, GeneratedDefaultIsAFreeForAllAndKeepsThePlayersFile)
+{
+    for (bool oldDefault : {false, true}) {
+        SCOPED_TRACE(oldDefault ? "the untouched default of earlier builds is replaced" : "no file yet");
+        std::string s = runMakeSets(nullptr, oldDefault);
+        for (int i = 1; i <= 16; i++) {
+            std::string line = "player" + std::to_string(i) + "team=" + std::to_string(i) + ";\r\n";
+            EXPECT_NE(s.find(line), std::string::npos) << line;
+        }
+        EXPECT_NE(s.find("soundeffects=1;\r\n"), std::string::npos);
+        EXPECT_NE(s.find("musics=1;\r\n"), std::string::npos);
+        EXPECT_NE(s.find("players=2;\r\n"), std::string::npos);
+        EXPECT_NE(s.find("player5ihmispelaaja=0;\r\n"), std::string::npos);
+    }
+    const char* own = "screenwidth=800;\r\nplayer1team=3;\r\nplayer2team=3;\r\n[]\r\n";
+    EXPECT_EQ(runMakeSets(own, false), own) << "a file the player saved is never rewritten";
+}
+#endif
 
 }  // namespace

@@ -87,10 +87,13 @@ TEST_F(Lento, ATurretHoldsWhileFiringOnExactFuelAndSwingsBackOtherwise)
         bool liipaisin;
         float asekulma;    // after one step, from 20 with the heading at 0
     };
-    const float hinta = static_cast<float>(alus[1].patifuel);
+    // Ship 4 with its shell in flight: the trigger then neither fires nor pays, so the turret
+    // sees the state before the pull.
+    const float hinta = static_cast<float>(alus[4].patifuel);
     const Tapaus tapaukset[] = {{0, true, 20}, {-0.5f, true, 18.5f}, {0, false, 18.5f}};
     for (const Tapaus& t : tapaukset) {
-        Player& p = aseta(0, 1, 100, 50, 0);
+        Player& p = aseta(0, 4, 100, 50, 0);
+        p.pati[0].aika = 500;
         p.asekulma = 20;
         p.fuel = hinta + t.polttoaine;
         p.pfire = t.liipaisin;

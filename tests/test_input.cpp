@@ -146,6 +146,8 @@ TEST_F(Input, TextEntryTakesCharactersButShiftAndCtrlStillAct)
     EXPECT_FALSE(spacepressed);
 }
 
+// The dummy video surface has no GL, so only the size is followed here; the picture of a
+// real window dragged larger is checked by binary_resize.sh.
 TEST_F(Input, ResizeStoresTheNewSizeAtOnce)
 {
     SDL_Event e;

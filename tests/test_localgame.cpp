@@ -2,7 +2,10 @@
 // tests and the winner, and resuming.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Menu.h"
+#include "scene.h"
 #include "test_menu_maailma.h"
 
 namespace {
@@ -92,6 +95,39 @@ TEST_F(LocalGame, ResumingKeepsACreditMatchAndMakesAnythingElsePlain)
     EXPECT_EQ(pelinSaannot(KOHTA_SIENI), PELI_SIENI);
 }
 
+TEST_F(LocalGame, ResumingACreditMatchHandsOutShipsAgainAndKeepsTheCredits)
+{
+    // Interrupted after a frame of "Start With Credits & Random Ships".
+    alustaPaikallinenPeli(KOHTA_KREDIITIT_SATUNNAISET);
+    ekapisteframe = false;
+    player[1].pisteet = 37.5f;
+    player[2].pisteet = -1;
+    saavalita = false;
+    EXPECT_FALSE(valmisteleJatko()) << "a credit match stays a credit match";
+    EXPECT_EQ(gamemode, 0);
+    EXPECT_TRUE(pistepeli);
+    EXPECT_TRUE(ekapisteframe);
+    EXPECT_FALSE(saavalita) << "ships are bought at random again, as before";
+    EXPECT_FLOAT_EQ(player[1].pisteet, 37.5f);
+    EXPECT_FLOAT_EQ(player[2].pisteet, -1) << "a pilot who was out stays out";
+    EXPECT_EQ(pelinSaannot(KOHTA_JATKA), PELI_KREDIITIT);
+
+    // An interrupted objective match: every pass runs it as a plain match.
+    alustaPaikallinenPeli(KOHTA_LIPPU);
+    player[3].pisteet = 12;
+    EXPECT_TRUE(valmisteleJatko());
+    EXPECT_EQ(gamemode, 3) << "nothing changes before the first pass";
+    hostpeli = joinpeli = true;
+    ekapisteframe = false;
+    jatkaVapaana();
+    EXPECT_EQ(gamemode, 1);
+    EXPECT_FALSE(pistepeli);
+    EXPECT_FALSE(hostpeli || joinpeli);
+    EXPECT_TRUE(ekapisteframe);
+    EXPECT_FLOAT_EQ(player[3].pisteet, 12);
+    EXPECT_EQ(pelinSaannot(KOHTA_JATKA), PELI_VAPAA);
+}
+
 TEST_F(LocalGame, BacklogLimits)
 {
     struct {
@@ -149,6 +185,44 @@ TEST_F(LocalGame, CreditMatchEndsWhenOneTeamIsLeft)
         player[i].pisteet = 1;
     }
     EXPECT_TRUE(paikallinenPeliOhi(PELI_KREDIITIT)) << "slots beyond the pilots in play do not count";
+}
+
+// The first match of a new player: pilots take their teams from the shipped settings file
+// as at start-up, and neither credit match may be over after its first pass.
+TEST_F(LocalGame, CreditMatchFromTheShippedSettingsIsNotOverOnItsFirstPass)
+{
+#if ZARNU_HAVE_DATA
+    Sets* oma = sets;
+    sets = new Sets();
+    // The reader sizes the debris pools by the file's detail; the pools here stay as they are.
+    const int sirpaleet = sirpaleita, alkusirpaleet = alkusirpaleita;
+    ASSERT_EQ(sets->loadFile((std::string(ZARNU_RUN_DIR) + "/sets.txt").c_str()), 1);
+    sirpaleita = sirpaleet;
+    alkusirpaleita = alkusirpaleet;
+    // The first frame buys the chosen ships without the selection screen, which would wait
+    // for keys here.
+    void (*valinta)(int) = alusvalinta;
+    alusvalinta = nullptr;
+    for (int maara : {sets->playermaara, 4, 10}) {
+        players = maara;
+        alota();
+        for (int kohta : {KOHTA_KREDIITTIPELI, KOHTA_KREDIITIT_SATUNNAISET}) {
+            SCOPED_TRACE(testing::Message() << maara << " pilots, item " << kohta);
+            alustaPaikallinenPeli(kohta);
+            ASSERT_EQ(pelinSaannot(kohta), PELI_KREDIITIT);
+            EXPECT_FALSE(paikallinenPeliOhi(PELI_KREDIITIT)) << "over before the first frame";
+            calculateFrame(1);
+            EXPECT_FALSE(paikallinenPeliOhi(PELI_KREDIITIT)) << "over on the first pass";
+        }
+    }
+    alusvalinta = valinta;
+    delete sets;
+    sets = oma;
+    players = sets->playermaara;
+    alota();
+#else
+    GTEST_SKIP() << "no generated settings file in this configuration";
+#endif
 }
 
 TEST_F(LocalGame, ObjectiveMatchesEndAtTheScoreLimitAndPlainNever)

@@ -10,7 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include <vector>
+
 #include "Menu.h"
+#include "audio.h"
+#include "test_audio_apu.h"
 #include "test_menu_maailma.h"
 
 namespace {
@@ -197,6 +201,151 @@ TEST_F(Menu, CameraTogglesAndTheActionItemsAskTheLoop)
     EXPECT_EQ(muutaAsetusta(a, KOHTA_TALLENNA_JA_POISTU, 1), ASETUS_TALLENNA_JA_POISTU);
 }
 
+// One pass of the settings menu's keys: Left/Right/Enter step the item, Escape leaves by the last item.
+TEST_F(Menu, SettingsKeysStepAtOnceAndEscapeAppliesSavesAndLeaves)
+{
+    struct {
+        const char* nimi;
+        int alku;
+        bool vasen, oikea, enter, esc;
+        int valinta, krediitit;   // selection and working credits after the pass
+        bool sulkee, tallentaa;   // the menu closes; the settings were applied and saved
+    } const tapaukset[] = {
+        {"left steps down at once", KOHTA_KREDIITIT, true, false, false, false, KOHTA_KREDIITIT, 275, false, false},
+        {"right steps up at once", KOHTA_KREDIITIT, false, true, false, false, KOHTA_KREDIITIT, 325, false, false},
+        {"enter steps up", KOHTA_KREDIITIT, false, false, true, false, KOHTA_KREDIITIT, 325, false, false},
+        {"escape applies the working values, saves and leaves", KOHTA_KREDIITIT, false, false, false, true,
+         KOHTA_TALLENNA_JA_POISTU, 300, true, true},
+        {"escape does not step the item it was on", KOHTA_FPS, false, false, false, true,
+         KOHTA_TALLENNA_JA_POISTU, 300, true, true},
+        {"apply and save stays in the menu", KOHTA_TALLENNA, false, false, true, false, KOHTA_TALLENNA, 300, false,
+         true},
+        {"apply, save and exit leaves", KOHTA_TALLENNA_JA_POISTU, false, true, false, false,
+         KOHTA_TALLENNA_JA_POISTU, 300, true, true},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        std::remove("sets.txt");
+        sets->credits = fullcredits = 200;
+        sets->fps = 100;
+        calculatefps = 100;
+        AsetusArvot a = lueAsetusArvot(*sets);
+        a.credits = 300;  // changed in the menu, not yet applied
+        vapautaNapit();
+        player[0].pleft = t.vasen;
+        player[0].pright = t.oikea;
+        entterpressed = t.enter;
+        escpressed = t.esc;
+        int valinta = t.alku;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(asetusmenunAskel(a, valinta), t.sulkee);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(valinta, t.valinta);
+        EXPECT_EQ(a.credits, t.krediitit);
+        EXPECT_EQ(a.fps, 100);
+        EXPECT_DOUBLE_EQ(fullcredits, t.tallentaa ? 300 : 200);
+        EXPECT_DOUBLE_EQ(sets->credits, t.tallentaa ? 300 : 200);
+        EXPECT_EQ(tiedosto("sets.txt").find("credits=300;\r\n") != std::string::npos, t.tallentaa);
+        EXPECT_FALSE(entterpressed || escpressed || player[0].pleft || player[0].pright) << "every key is used up";
+    }
+    calculatefps = 100;
+}
+
+TEST_F(Menu, ModeNumberTakesTheFittingModeWhileItIsStillZero)
+{
+    SDL_Rect m1280 = {0, 0, 1280, 1024}, m1024 = {0, 0, 1024, 768}, m800 = {0, 0, 800, 600},
+             m640 = {0, 0, 640, 480};
+    SDL_Rect* nelja[] = {&m1280, &m1024, &m800, &m640, nullptr};
+    SDL_Rect* yksi[] = {&m800, nullptr};
+    SDL_Rect* tyhja[] = {nullptr};
+    struct {
+        const char* nimi;
+        SDL_Rect** lista;
+        int leveys, odotettu;
+    } const tapaukset[] = {
+        {"wider than every mode: the first fits, so the second replaces it", nelja, 2000, 1},
+        {"exactly the largest: the same", nelja, 1280, 1},
+        {"the second is the first that fits", nelja, 1024, 1},
+        {"the third is the first that fits", nelja, 900, 2},
+        {"only the last fits", nelja, 640, 3},
+        {"narrower than every mode", nelja, 320, 0},
+        {"a single mode that fits", yksi, 1024, 0},
+        {"an empty list", tyhja, 1024, 0},
+        {"no list", nullptr, 1024, 0},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(valitseModenumber(t.lista, t.leveys), t.odotettu);
+    }
+}
+
+// A video-mode setter that refuses what it is told to and remembers every request.
+struct Pyynto {
+    int w, h;
+    bool koko;
+};
+std::vector<Pyynto> pyynnot;
+bool kieltaaKoko = false, kieltaaIkkuna = false;
+bool valeVideotila(int w, int h, bool koko)
+{
+    pyynnot.push_back({w, h, koko});
+    if (koko ? kieltaaKoko : kieltaaIkkuna)
+        return false;
+    screenwidth = w;
+    screenheight = h;
+    return true;
+}
+
+TEST_F(Menu, StartUpVideoModeFallsBackFromARefusedFullScreenTo640x480AndStoresIt)
+{
+    struct {
+        const char* nimi;
+        int koko;
+        bool kieltaaKoko, kieltaaIkkuna;
+        bool onnistuu;
+        std::vector<Pyynto> pyynnot;
+        int leveys, korkeus, kokoJalkeen;  // the settings record afterwards
+    } const tapaukset[] = {
+        {"window", 0, false, false, true, {{1024, 768, false}}, 1024, 768, 0},
+        {"window refused", 0, false, true, false, {{1024, 768, false}}, 1024, 768, 0},
+        {"full screen", 1, false, false, true, {{1024, 768, true}}, 1024, 768, 1},
+        {"full screen refused: 640 x 480 window, remembered", 1, true, false, true,
+         {{1024, 768, true}, {640, 480, false}}, 640, 480, 0},
+        {"both refused", 1, true, true, false, {{1024, 768, true}, {640, 480, false}}, 1024, 768, 1},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        sets->width = screenwidth = 1024;
+        sets->height = screenheight = 768;
+        sets->fullscreen = t.koko;
+        kieltaaKoko = t.kieltaaKoko;
+        kieltaaIkkuna = t.kieltaaIkkuna;
+        pyynnot.clear();
+        EXPECT_EQ(avaaAloitusVideotila(valeVideotila), t.onnistuu);
+        ASSERT_EQ(pyynnot.size(), t.pyynnot.size());
+        for (size_t i = 0; i < pyynnot.size(); i++) {
+            EXPECT_EQ(pyynnot[i].w, t.pyynnot[i].w) << i;
+            EXPECT_EQ(pyynnot[i].h, t.pyynnot[i].h) << i;
+            EXPECT_EQ(pyynnot[i].koko, t.pyynnot[i].koko) << i;
+        }
+        EXPECT_EQ(sets->width, t.leveys);
+        EXPECT_EQ(sets->height, t.korkeus);
+        EXPECT_EQ(sets->fullscreen, t.kokoJalkeen);
+    }
+    // The fallback is what a later save writes.
+    sets->fullscreen = 1;
+    kieltaaKoko = true;
+    kieltaaIkkuna = false;
+    ASSERT_TRUE(avaaAloitusVideotila(valeVideotila));
+    EXPECT_EQ(screenwidth, 640);
+    EXPECT_EQ(screenheight, 480);
+    ASSERT_EQ(sets->saveFile(), 1);
+    std::string s = tiedosto("sets.txt");
+    for (const char* rivi : {"screenwidth=640;\r\n", "screenheight=480;\r\n", "fullscreen=0;\r\n"})
+        EXPECT_NE(s.find(rivi), std::string::npos) << rivi;
+    kieltaaKoko = false;
+}
+
 TEST_F(Menu, ResolutionStepsThroughTheModesLargestFirst)
 {
     SDL_Rect suuri = {0, 0, 1024, 768}, keski = {0, 0, 800, 600}, pieni = {0, 0, 640, 480};
@@ -299,6 +448,45 @@ TEST_F(Menu, MusicAndEffectsFollowTheAppliedSwitches)
     EXPECT_EQ(sets->musics, 0);
 }
 
+int loppuilmoituksia = 0;
+void laskeLoppu(Sound*) { loppuilmoituksia++; }
+
+TEST_F(Menu, TurningMusicOffStopsTheTrackAndStartsNoOther)
+{
+    char kansio[4096];
+    ASSERT_NE(getcwd(kansio, sizeof(kansio)), nullptr);
+    ASSERT_TRUE(aaniapu::writeWav("kappale.wav", 3.0));
+    {
+        aaniapu::DiskAudio ulos(kansio);
+        ASSERT_TRUE(working);
+        Sound* kappale = new Sound("kappale.wav", 2);  // a stream, as the playlist's tracks
+        kappale->setStopCallback(laskeLoppu);
+        kappale->play();
+        ASSERT_EQ(playingMusic(), kappale);
+        backgroundsong = kappale;
+        musiikkipaalla = true;
+        sets->musics = 1;
+        loppuilmoituksia = 0;
+        AsetusArvot a = lueAsetusArvot(*sets);
+        a.musics = 0;
+        testing::internal::CaptureStdout();
+        otaAsetuksetKayttoon(a);
+        testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(musiikkipaalla);
+        EXPECT_EQ(playingMusic(), nullptr) << "the track goes on playing";
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        for (int i = 0; i < 20; i++) {
+            updateAudio();
+            SDL_Delay(2);
+        }
+        EXPECT_EQ(playingMusic(), nullptr) << "another track was started";
+        EXPECT_EQ(loppuilmoituksia, 0) << "a stopped track is no ended track";
+        backgroundsong = nullptr;
+        delete kappale;
+    }
+    std::remove("kappale.wav");
+}
+
 TEST_F(Menu, AnUnwritableSettingsFileIsReportedAndTheValuesStay)
 {
     ASSERT_EQ(mkdir("sets.txt", 0700), 0);
@@ -351,6 +539,53 @@ TEST_F(Menu, PilotSetUpCountChangeKeepsShipsOutsideTheApplyItems)
 }
 
 // --- Player set-up ---
+
+TEST_F(Menu, PlayerSetUpEscapeLeavesByTheLastRowWithoutChangingTheCell)
+{
+    players = 4;
+    for (int i = 0; i < PELAAJIA; i++)
+        sets->ihminen[i] = i < 4;
+    struct {
+        const char* nimi;
+        PelaajaKursori alku;
+        bool enter, esc;
+        bool sulkee;
+        int tiimi2;        // slot 2's team afterwards (5 before)
+        bool ihminen1;     // the record's human flag of slot 1 afterwards (true before)
+    } const tapaukset[] = {
+        {"escape on a team cell", {2, SARAKE_TIIMI}, false, true, true, 5, true},
+        {"escape on a human cell", {1, SARAKE_IHMINEN}, false, true, true, 5, true},
+        {"enter on a team cell steps it", {2, SARAKE_TIIMI}, true, false, false, 6, true},
+        {"enter on a human cell flips it", {1, SARAKE_IHMINEN}, true, false, false, 5, false},
+        {"enter wins over escape", {2, SARAKE_TIIMI}, true, true, false, 6, true},
+        {"nothing pressed", {2, SARAKE_TIIMI}, false, false, false, 5, true},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        vapautaNapit();
+        sets->ihminen[1] = true;
+        player[2].tiimi = 5;
+        for (int i = 0; i < PELAAJIA; i++)
+            player[i].ihmispelaaja = !sets->ihminen[i];
+        entterpressed = t.enter;
+        escpressed = t.esc;
+        PelaajaKursori k = t.alku;
+        EXPECT_EQ(pelaajaValikonAskel(k), t.sulkee);
+        EXPECT_EQ(player[2].tiimi, t.tiimi2);
+        EXPECT_EQ(sets->ihminen[1], t.ihminen1);
+        EXPECT_FALSE(entterpressed || escpressed);
+        if (t.sulkee) {
+            EXPECT_EQ(k.rivi, players);
+            EXPECT_EQ(k.sarake, SARAKE_IHMINEN);
+            for (int i = 0; i < PELAAJIA; i++)
+                EXPECT_EQ(player[i].ihmispelaaja, sets->ihminen[i]) << "leaving hands the flags to the pilots";
+        } else {
+            EXPECT_EQ(k.rivi, t.alku.rivi);
+            EXPECT_NE(player[0].ihmispelaaja, sets->ihminen[0]) << "the flags go to the pilots only on leaving";
+        }
+    }
+    players = 2;
+}
 
 TEST_F(Menu, PlayerSetUpCursorMoves)
 {

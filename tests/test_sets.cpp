@@ -123,6 +123,107 @@ TEST_F(SetsFile, RoundTripKeepsEveryFieldTheReaderReads)
     EXPECT_NE(first.find("player2team=9;\r\n"), std::string::npos);
 }
 
+// A new record, before any file: what a missing "sets.txt" leaves.
+TEST_F(SetsFile, NewRecordHasTheDefaults)
+{
+    Sets s;
+    EXPECT_EQ(s.width, 640);
+    EXPECT_EQ(s.height, 480);
+    EXPECT_EQ(s.fps, 100);
+    for (int k = 0; k < 4; k++)
+        EXPECT_EQ(std::string(s.nick[k]), "Player " + std::to_string(k + 1));
+    EXPECT_FALSE(s.fileluettu);
+    EXPECT_EQ(s.ai, 0);
+    EXPECT_EQ(s.efects, 0);
+    EXPECT_EQ(s.musics, 0);
+    EXPECT_EQ(s.fullscreen, 0);
+    EXPECT_DOUBLE_EQ(s.credits, 200);
+    EXPECT_FLOAT_EQ(s.musicvolume, 100);
+    EXPECT_FLOAT_EQ(s.soundvolume, 100);
+    EXPECT_EQ(s.playermaara, 2);
+    for (int i = 0; i < 16; i++) {
+        EXPECT_EQ(s.ihminen[i], i < 4) << i;
+        EXPECT_EQ(s.team[i], 0) << i;
+    }
+    EXPECT_FALSE(s.aikohteet);
+    EXPECT_EQ(s.cammode, 0);
+    EXPECT_EQ(s.detail, 3);
+    EXPECT_EQ(s.maxdetail, 3);
+    EXPECT_FALSE(s.mode256);
+}
+
+// The writer's exact bytes for a record of known values: every key, its order and its line end.
+TEST_F(SetsFile, WriterPutsEveryKeyInItsOrderWithSemicolonCrLf)
+{
+    Sets out;
+    out.width = 800;
+    out.height = 600;
+    out.efects = 1;
+    out.fullscreen = 1;
+    out.credits = 333.9;
+    out.ai = 2;
+    out.fps = 60;
+    out.musicvolume = 45.7f;
+    out.soundvolume = 9.99f;
+    out.playermaara = 3;
+    out.aikohteet = true;
+    out.cammode = 1;
+    out.detail = 2;
+    out.mode256 = true;
+    out.ihminen[1] = false;
+    out.ihminen[15] = true;
+    out.team[0] = 4;
+    out.team[15] = 15;
+    ASSERT_EQ(out.saveFile(), 1);
+    std::string expected =
+        "screenwidth=800;\r\nscreenheight=600;\r\nsoundeffects=1;\r\nmusics=0;\r\nfullscreen=1;\r\n"
+        "credits=333;\r\ntestopponent=2;\r\nfps=60;\r\nmusic volume=45;\r\nsound volume=9;\r\nplayers=3;\r\n"
+        "ai vs ai=1;\r\nnick1=Player 1;\r\nnick2=Player 2;\r\nnick3=Player 3;\r\nnick4=Player 4;\r\n"
+        "cammode=1;\r\ndetail=2;\r\nmode256=1;\r\n";
+    const int ihminen[16] = {1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    for (int i = 0; i < 16; i++)
+        expected += "player" + std::to_string(i + 1) + "ihmispelaaja=" + std::to_string(ihminen[i]) + ";\r\n";
+    const int team[16] = {5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 16};
+    for (int i = 0; i < 16; i++)
+        expected += "player" + std::to_string(i + 1) + "team=" + std::to_string(team[i]) + ";\r\n";
+    expected += "[]\r\n";
+    EXPECT_EQ(read("sets.txt"), expected);
+}
+
+// The key's own digits must not be taken for its value.
+TEST_F(SetsFile, Mode256IsReadFromAfterItsKey)
+{
+    struct {
+        const char* name;
+        const char* file;
+        bool expected;
+    } const cases[] = {
+        {"on, after another line", "fps=60;\r\nmode256=1;\r\n[]\r\n", true},
+        {"off, after another line", "fps=60;\r\nmode256=0;\r\n[]\r\n", false},
+        {"on, as the first line", "mode256=1;\r\nfps=60;\r\n[]\r\n", true},
+        {"off, as the first line", "mode256=0;\r\nfps=60;\r\n[]\r\n", false},
+        {"any value of 1 or more is on", "fps=60;\r\nmode256=7;\r\n[]\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.file);
+        Sets s;
+        s.mode256 = !c.expected;
+        ASSERT_EQ(s.loadFile("other.txt"), 1);
+        EXPECT_EQ(s.mode256, c.expected);
+        EXPECT_EQ(s.fps, 60);
+    }
+    for (bool on : {false, true}) {
+        Sets out;
+        out.mode256 = on;
+        ASSERT_EQ(out.saveFile(), 1);
+        Sets in;
+        in.mode256 = !on;
+        ASSERT_EQ(in.loadFile("sets.txt"), 1);
+        EXPECT_EQ(in.mode256, on) << "written " << on;
+    }
+}
+
 struct QuirkCase {
     const char* name;
     const char* file;

@@ -133,6 +133,11 @@ void tyhjaAreena(int cammode)
         player[i].kuolema = 300;
     for (int i = 0; i < sirpaleita; i++)
         sirpale[i].aika = 0;
+    // The asteroids wait far outside the picture; pictures that want them place them.
+    for (Pati& a : asteroidi)
+        a.x = a.y = 5000;
+    for (Pati& m : pikkumies)
+        m.aika = 0;
     camposx = camposy = 0;
     camposz = 120;
     alfa = beta = alfa2 = beta2 = 0;

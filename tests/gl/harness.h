@@ -42,4 +42,10 @@ void piirraPelikoko();
 // Every printable character and some sample lines.
 void piirraTekstinayte();
 
+// The match world of an objective mode (2, 3, 4): the 16-pilot match with its flowers or
+// mushroom, asteroids and little men in view, and scores on the display (harness_maailma.cpp).
+void asetaTavoiteOttelu(int tila);
+// A finished match for the victory screen: an objective win (tila 2..4) or a credit win (0).
+void asetaVoitto(int tila);
+
 #endif

@@ -8,7 +8,10 @@
 
 #include "Sets.h"
 #include "harness.h"
+#include "harness_aseet.h"
 #include "main.h"
+#include "peliloppu.h"
+#include "scene_valinta.h"
 #include "scene_piirra.h"
 
 namespace {
@@ -48,6 +51,9 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "hangar_select.png");
     piirraHangaari(true, true);
     ok &= talleta(kansio, "hangar_thrust.png");
+    // Weapons: every ship's shots, lines and trail.
+    piirraAsearkki();
+    ok &= talleta(kansio, "weapons_sheet.png");
 
     avaaIkkuna(1024, 768);
     piirraPelikoko();
@@ -65,7 +71,49 @@ int main(int argc, char** argv)
         ok &= talleta(kansio, o.nimi);
     }
 
+    // Armed matches with every pilot's panel.
+    static const struct {
+        int cammode, detail;
+        const char* nimi;
+    } aseottelut[] = {{0, 3, "match_weapons_3d_detail3.png"}, {1, 0, "match_weapons_2d_detail0.png"}};
+    for (const auto& o : aseottelut) {
+        asetaAseOttelu(o.cammode, o.detail);
+        piirraKuva();
+        ok &= talleta(kansio, o.nimi);
+    }
+    asetaLuottoOttelu();
+    piirraKuva();
+    ok &= talleta(kansio, "match_credits_6.png");
+    players = PELAAJIA;
+    pistepeli = false;
+
     piirraTekstinayte();
     ok &= talleta(kansio, "text_sample.png");
+
+    // The match world: each objective mode with asteroids and little men, then the victory
+    // and ship selection screens.
+    asetaTaso(3);
+    static const struct {
+        int tila;
+        const char* nimi;
+    } tilat[] = {{2, "mode_domination.png"}, {3, "mode_capture.png"}, {4, "mode_mushroom.png"}};
+    for (const auto& t : tilat) {
+        asetaTavoiteOttelu(t.tila);
+        piirraKuva();
+        ok &= talleta(kansio, t.nimi);
+    }
+    const int pelaajia = players;
+    asetaVoitto(3);
+    piirraVoitto(1);
+    ok &= talleta(kansio, "victory_objective.png");
+    asetaVoitto(0);
+    piirraVoitto(1);
+    ok &= talleta(kansio, "victory_credits.png");
+    players = pelaajia;
+    player[0].pisteet = 120;
+    piirraAlusValinta(0, 7);
+    ok &= talleta(kansio, "select_ship7.png");
+    piirraAlusValinta(0, 24);
+    ok &= talleta(kansio, "select_random.png");
     return ok ? 0 : 1;
 }

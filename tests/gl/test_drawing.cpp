@@ -149,6 +149,15 @@ int valaistujaUlkona(const Kuva& k, int cx, int cy, int sade, int kynnys)
     return n;
 }
 
+// The frame with no slot in play, so that no pilot panel lights the screen's sides.
+void piirraIlmanPaneeleja()
+{
+    const int pelaajia = players;
+    players = 0;
+    piirraKuva();
+    players = pelaajia;
+}
+
 TEST_F(Piirto, ThePlanetIsDrawnAtTheCentreInBothCameras)
 {
     for (int cammode : {0, 1}) {
@@ -158,9 +167,10 @@ TEST_F(Piirto, ThePlanetIsDrawnAtTheCentreInBothCameras)
         const unsigned char* p = k.px(k.w / 2, k.h / 2);
         EXPECT_GT(k.kirkkaus(k.w / 2, k.h / 2), 300) << "camera " << cammode;
         EXPECT_NEAR(p[0], p[2], 30) << "the planet is white, camera " << cammode;
-        // Nothing else stands in an empty arena: far from the planet it is dark (no stars yet).
+        // Nothing else stands in an arena with nobody in play (no panels either): far from
+        // the planet it is dark (no stars yet).
         asetaTaso(0);
-        piirraKuva();
+        piirraIlmanPaneeleja();
         EXPECT_EQ(valaistujaUlkona(lueKuva(), k.w / 2, k.h / 2, 90, 30), 0) << "camera " << cammode;
         asetaTaso(3);
     }
@@ -174,7 +184,7 @@ TEST_F(Piirto, DetailZeroDrawsNoStarsAndHigherDetailDoes)
     } tapaukset[] = {{0, false}, {1, true}, {3, true}};
     for (const auto& t : tapaukset) {
         asetaTaso(t.detail);
-        piirraKuva();
+        piirraIlmanPaneeleja();
         const Kuva k = lueKuva();
         const int valoa = valaistujaUlkona(k, k.w / 2, k.h / 2, 90, 30);
         if (t.tahtia)

@@ -1,0 +1,21 @@
+// The end of a match: the host's end test and the local victory screen.
+#ifndef PELILOPPU_H
+#define PELILOPPU_H
+
+// 1 when a hosted network match is over, 0 otherwise.
+int peliloppu();
+// The local victory screen; numero is the winning team of a credit match. Swaps buffers.
+void drawVictory(int numero);
+// Its picture without the swap (for tools that read pixels).
+void piirraVoitto(int numero);
+
+// What the victory screen shows: the winners in slot order and the credit total.
+struct Voittajat {
+    int tiimi;              // objective modes: the winning team, or -1
+    int maara;              // pilots shown
+    int paikat[16];         // their slots
+    int krediitit;          // credit matches: credits left plus each winner's ship price
+};
+Voittajat laskeVoittajat();
+
+#endif

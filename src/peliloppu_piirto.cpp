@@ -1,0 +1,60 @@
+// The local victory screen: the winners in a row and who won with how much.
+#include <GL/gl.h>
+#include <SDL/SDL.h>
+
+#include <cstdio>
+
+#include "Menu.h"
+#include "glapi.h"
+#include "main.h"
+#include "peliloppu.h"
+
+namespace {
+const float VOITTAJAT_SYVYYS = -12;
+}
+
+void piirraVoitto(int numero)
+{
+    const Voittajat v = laskeVoittajat();
+    asetaValikkoProjektio();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glPushMatrix();
+    // The row of winners stands this far ahead of the eye, below the text.
+    glTranslatef(0, 0, VOITTAJAT_SYVYYS);
+    const float skaala = v.maara < 5 ? 0.5f : 0.32f;
+    glScalef(skaala, skaala, skaala);
+    for (int k = 0; k < v.maara; k++)
+        player[v.paikat[k]].piirra(4 - 4 * v.maara + 8 * k, -6, -3, 90, 0);
+    glPopMatrix();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1, 0, 0, 1);
+    char teksti[32];
+    if (v.maara == 0) {
+        gl_println(-4, 0, -25, "draw");
+    } else {
+        const bool tavoitepeli = gamemode >= 2 && gamemode <= 4;
+        gl_println(-17, 12, -25, "team");
+        std::snprintf(teksti, sizeof(teksti), tavoitepeli ? "%i" : "%d", (tavoitepeli ? v.tiimi : numero) + 1);
+        gl_println(-4, 12, -25, teksti);
+        gl_println(1, 12, -25, "won");
+        if (!tavoitepeli) {
+            gl_println(-16, 6, -25, "with");
+            std::snprintf(teksti, sizeof(teksti), "%d", v.krediitit);
+            gl_println(-2, 6, -25, teksti);
+            gl_println(6, 6, -25, "credits");
+        }
+    }
+    glEnable(GL_BLEND);
+    palautaProjektio();
+}
+
+void drawVictory(int numero)
+{
+    piirraVoitto(numero);
+    SDL_GL_SwapBuffers();
+}

@@ -1,0 +1,27 @@
+// Ship selection of a credit match with chosen ships: the screen's loop and the computer
+// pilots' choice.
+#ifndef SCENE_VALINTA_H
+#define SCENE_VALINTA_H
+
+const int SATUNNAINEN_VALINTA = 24;   // the "random ship" entry after the 24 ship types
+const int EIVARAA_VALINTA = 2;        // where the cursor jumps when the pilot cannot pay
+
+class Player;
+
+// Runs until pilot numero has bought a new ship (the match stands still meanwhile).
+void valitseAlus(int numero);
+// Draws the selection screen for pilot numero with entry alusnumero selected; swaps buffers.
+void drawAlusValinta(int numero, int alusnumero);
+// Its picture without the swap (for tools that read pixels).
+void piirraAlusValinta(int numero, int alusnumero);
+
+// A confirmed entry: buys the ship (or a random affordable one) and returns true; a ship the
+// pilot cannot pay for moves the selection to EIVARAA_VALINTA and returns false.
+bool vahvistaValinta(Player& p, int& valinta);
+// A computer pilot's aim as steps from entry 0: a ship number, or -1 for the random entry;
+// counters the first opponent's ship. Draws from random() as the screen does.
+int tietokoneenTavoite(int numero);
+// The first slot of another team than pilot numero's, or -1.
+int vastustaja(int numero);
+
+#endif

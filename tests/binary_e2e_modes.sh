@@ -1,0 +1,71 @@
+#!/bin/sh
+# The real binary end to end through every start item of the local-match menu: each kind of
+# match starts and shows its world, the chosen-ships item goes through the selection screen
+# with key presses, and a credit match whose pilots are all of one team ends at once on the
+# victory screen, which Enter leaves. Screenshots go into the build folder (modes_*.png).
+game=$1; xprobe=$2; run=$3; build=$4
+shots=$build/e2e
+prefix=modes
+
+if [ -z "$ZARNU_E2E_DISPLAY" ] && command -v xvfb-run >/dev/null; then
+    ZARNU_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
+fi
+. "$(dirname "$0")/e2e_kit.sh"
+need_display_and_data
+make_work
+
+# Two pilots on two teams: pilot 1 at the keyboard, pilot 2 a computer pilot.
+settings()
+{
+    printf 'screenwidth=800;\r\nscreenheight=600;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > sets.txt
+    printf 'credits=20;\r\nfps=100;\r\nplayers=2;\r\ncammode=0;\r\ndetail=1;\r\n' >> sets.txt
+    printf 'player1team=1;\r\nplayer2team=%s;\r\nplayer1ihmispelaaja=1;\r\nplayer2ihmispelaaja=0;\r\n[]\r\n' "$1" >> sets.txt
+}
+
+settings 2
+start_game
+shot mainmenu 0
+press Return                       # Local Game
+shot localmenu $new
+# Items 0, 3, 4, 5 and 6 in turn: start, look, back to the menu (the selection stays put).
+for item in random:0 credits_random:3 domination:1 capture:1 mushroom:1; do
+    taps Down "${item#*:}"
+    press Return
+    shot "${item%:*}" $new
+    sleep 1
+    press Escape
+    shot "${item%:*}_interrupted" $new
+done
+taps Up 4                          # "Start With 20 Credits"
+press Return
+shot selection $new
+taps Down 2                        # ship 1, then ship 2 (the arrow keys of pilot 1)
+shot selection_ship3 2000
+press Return                       # pilot 1 buys ship 2; the computer walks to its choice
+shot chosen_match $new
+press Escape
+shot chosen_interrupted $new
+press Escape                       # Exit Menu
+shot back_in_mainmenu $new
+press Escape                       # Quit
+wait_exit
+grep -q "^frames drawn: [1-9][0-9]*, calculated frames:[1-9][0-9]*$" out.txt || fail "no frames were simulated and drawn"
+
+# Both pilots of one team: a credit match is over on its first pass.
+settings 1
+step=0
+last=
+start_game
+shot one_team_mainmenu 0
+press Return
+shot one_team_localmenu $new
+taps Down 3                        # Start With Credits & Random Ships
+press Return
+shot victory $new
+press Return                       # leaves the victory screen
+shot after_victory $new
+press Escape
+shot one_team_back $new
+press Escape
+wait_exit
+echo "ok: screenshots in $shots"

@@ -1,0 +1,110 @@
+# Shared pieces of the end-to-end scripts that drive the real game with X key events.
+# Source it after setting: game, xprobe, run, build, shots (screenshot folder), prefix (file
+# name prefix of the screenshots). The caller runs under its own X display.
+
+pid=
+work=
+step=0
+last=
+size=800x600
+
+fail()
+{
+    echo "FAIL: $*"
+    [ -f "$work/out.txt" ] && { echo "--- stdout"; cat "$work/out.txt"; echo "--- stderr"; cat "$work/err.txt"; }
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Skips (status 0) when there is no display or no game data; fails when the tools are missing.
+need_display_and_data()
+{
+    [ -n "$DISPLAY" ] || { echo "no X display: skipped"; exit 0; }
+    for f in textures sounds musics icon.bmp; do
+        [ -e "$run/$f" ] || { echo "no $f in the run folder (data build off): skipped"; exit 0; }
+    done
+    command -v xdotool >/dev/null && command -v import >/dev/null && command -v compare >/dev/null ||
+        fail "xdotool and ImageMagick are needed (scripts/setup.sh installs them)"
+}
+
+# A scratch run folder with links to the data; the settings come from the caller.
+make_work()
+{
+    work=$(mktemp -d /tmp/zarnu_e2e_XXXXXX)
+    trap 'rm -rf "$work"' EXIT
+    for f in textures sounds musics icon.bmp; do ln -s "$run/$f" "$work/$f"; done
+    mkdir -p "$shots"
+    rm -f "$shots"/"$prefix"_*.png
+    cd "$work" || exit 1
+}
+
+# Starts the game in the work folder and takes the keyboard for its window.
+start_game()
+{
+    SDL_AUDIODRIVER=dummy "$game" > out.txt 2> err.txt &
+    pid=$!
+    "$xprobe" size Zarnu 30 > /dev/null || fail "no window"
+    find_window
+}
+
+find_window()
+{
+    wid=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
+    [ -n "$wid" ] || fail "xdotool does not see the window"
+    # Without a window manager nobody gives the window the keyboard: take it, and also send
+    # every key to the window itself.
+    xdotool windowfocus "$wid" 2>/dev/null
+}
+
+# A held key must outlast one pass of the menu loop, or its release clears it unseen.
+# (xdotool complains about the focus when no window manager runs: that is harmless.)
+x() { xdotool "$@" 2>/dev/null; }
+tap() { x keydown --window "$wid" "$1"; sleep 0.15; x keyup --window "$wid" "$1"; sleep 0.1; }
+taps() { n=$2; while [ "$n" -gt 0 ]; do tap "$1"; n=$((n - 1)); done; }
+press() { x key --window "$wid" "$1"; }
+
+# The window's part of the screen, as a PNG (the window sits at the top left corner).
+grab() { import -window root -crop "$size+0+0" +repage "$1" 2>/dev/null; }
+
+# Distinct colours in a picture: a blank or single-colour screen has very few.
+colours() { convert "$1" -format '%k' info: 2>/dev/null; }
+
+# shot NAME PIXELS: waits (up to 10 s) until at least PIXELS pixels differ from the last
+# stage, then keeps the picture. The menu arrow spins, so a new screen is told from the
+# same one by how much changed, not by whether anything did.
+shot()
+{
+    step=$((step + 1))
+    name=$(printf '%s/%s_%02d_%s.png' "$shots" "$prefix" "$step" "$1")
+    i=0
+    while :; do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before stage $1"
+        grab "$name"
+        if [ -n "$last" ]; then
+            d=$(compare -metric AE "$last" "$name" null: 2>&1)
+            [ "${d%% *}" -ge "$2" ] 2>/dev/null && break
+        elif [ "$(colours "$name")" -gt 50 ]; then
+            break
+        fi
+        i=$((i + 1))
+        [ $i -lt 50 ] || fail "stage $1 never showed a new picture"
+        sleep 0.2
+    done
+    c=$(colours "$name")
+    [ "$c" -gt 50 ] || fail "stage $1 looks blank ($c colours)"
+    last=$name
+}
+
+# Waits for the game to end by itself and checks it ended well.
+wait_exit()
+{
+    i=0
+    while kill -0 "$pid" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+    kill -0 "$pid" 2>/dev/null && fail "Quit did not end the game"
+    wait "$pid"; code=$?
+    pid=
+    [ $code -eq 0 ] || fail "exit status $code"
+}
+
+# A change of screen alters tens of thousands of pixels; a change within one a few hundred.
+new=20000

@@ -1,0 +1,423 @@
+// What a pilot's own effects put on screen: the status panel's place and bars, the exhaust
+// trail of the ships that have one, the charge ball's glow, the lines of the line weapons,
+// and the GL state each drawing leaves for the next. Needs X and the generated data.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Sets.h"
+#include "glapi.h"
+#include "harness.h"
+#include "main.h"
+#include "scene.h"
+#include "scene_piirra.h"
+
+namespace {
+
+bool valmis = false;
+bool ikkunaEpaonnistui = false;
+
+class OmatPiirrot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!ZARNU_HAVE_DATA || valmis || !std::getenv("DISPLAY"))
+            return;
+        if (avaaIkkuna(1024, 768)) {
+            alustaPeli();
+            valmis = true;
+        } else {
+            ikkunaEpaonnistui = true;
+        }
+    }
+    void SetUp() override
+    {
+        ASSERT_FALSE(ikkunaEpaonnistui) << "no GL window on " << std::getenv("DISPLAY") << ": " << SDL_GetError();
+        if (!valmis)
+            GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
+        asetaTaso(3);
+        tyhjaAreena(1);
+        players = PELAAJIA;
+    }
+    void TearDown() override { players = PELAAJIA; }
+};
+
+void tyhjaRuutu()
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+// The frame's sprite state, as the drawing before a pilot's effects leaves it.
+void spriteTilaan()
+{
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+}
+
+// A camera 30 units above the game plane over (x, y): about 31 pixels per unit.
+void lahikamera(float x, float y)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(x, y, -5, x, y, -35, 0, 1, 0);
+}
+
+// The head-up display's frame: the eye's axes, 30 units in front.
+void paneelikehys()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0, 0, -30);
+}
+
+// Brightness summed over a square of `puoli` pixels around where (x, y, z) lands.
+long valoaYmparilla(const Kuva& k, double x, double y, double z, int puoli)
+{
+    double px, py;
+    ruudulle(x, y, z, px, py);
+    long n = 0;
+    for (int dy = -puoli; dy <= puoli; dy++)
+        for (int dx = -puoli; dx <= puoli; dx++) {
+            const int sx = static_cast<int>(px) + dx, sy = static_cast<int>(py) + dy;
+            if (sx >= 0 && sy >= 0 && sx < k.w && sy < k.h)
+                n += k.kirkkaus(sx, sy);
+        }
+    return n;
+}
+
+const unsigned char* pikseli(const Kuva& k, double x, double y, double z)
+{
+    double px, py;
+    ruudulle(x, y, z, px, py);
+    return k.px(static_cast<int>(px), static_cast<int>(py));
+}
+
+// Only pilot i's panel, on black.
+Kuva paneeli(int i)
+{
+    tyhjaRuutu();
+    paneelikehys();
+    glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
+    spriteTilaan();
+    player[i].piirraGraffat();
+    paneelikehys();
+    return lueKuva();
+}
+
+TEST_F(OmatPiirrot, EachPanelSitsAtItsPlaceForTheNumberOfPilots)
+{
+    static const struct {
+        int pelaajia, numero;
+        float x, y;
+    } paikat[] = {
+        {4, 0, -14.5f, 10},      {4, 1, 12.5f, 10},     {4, 2, -14.5f, -10},  {4, 3, 12.5f, -10},
+        {10, 4, -14.5f, 6.5f},   {10, 5, -14.5f, 3},    {10, 6, -14.5f, -2.5f}, {10, 7, -14.5f, -6},
+        {10, 8, 12.5f, 6.5f},    {10, 9, 12.5f, -6},    {16, 0, -14.5f, 10},  {16, 5, -14.5f, -4.25f},
+        {16, 7, -14.5f, -9.95f}, {16, 8, 12.5f, 10},    {16, 13, 12.5f, -4.25f}, {16, 15, 12.5f, -9.95f},
+    };
+    const float k = std::sqrt(512.0f / screenwidth);
+    for (const auto& t : paikat) {
+        SCOPED_TRACE(testing::Message() << t.pelaajia << " pilots, pilot " << t.numero);
+        players = t.pelaajia;
+        asetaLentaja(t.numero, 1, 0, 0, 90, t.numero);
+        const Kuva kuva = paneeli(t.numero);
+        // The middle of a full shield bar is green over the dim bar background.
+        const unsigned char* p = pikseli(kuva, t.x + k * 2, t.y + k * 0.33f, 0);
+        EXPECT_GT(p[1], 200);
+        EXPECT_LT(p[0], 100);
+        // All of the panel's ink lies in its box: texts from x -1.3 to 4.4, y -0.45 to 1.3.
+        double x0, y0, x1, y1;
+        ruudulle(t.x + k * -1.6f, t.y + k * 1.6f, 0, x0, y0);
+        ruudulle(t.x + k * 4.7f, t.y + k * -0.75f, 0, x1, y1);
+        int sisalla = 0, ulkona = 0;
+        for (int y = 0; y < kuva.h; y++)
+            for (int x = 0; x < kuva.w; x++)
+                if (kuva.kirkkaus(x, y) > 60)
+                    (x >= x0 && x <= x1 && y >= y0 && y <= y1 ? sisalla : ulkona)++;
+        EXPECT_GT(sisalla, 300);
+        EXPECT_EQ(ulkona, 0);
+    }
+}
+
+TEST_F(OmatPiirrot, TheShieldBarShowsTheShareOfEnergyAndAnOverkillShowsEmpty)
+{
+    static const struct {
+        float energia;
+        float jalkeen;
+        bool vasen, oikea; // bar colour at a quarter and at three quarters of the bar
+    } tapaukset[] = {{15, 15, true, true}, {7.5f, 7.5f, true, false}, {0, 0, false, false}, {-6, 0, false, false}};
+    const float k = std::sqrt(512.0f / screenwidth);
+    const float px = -14.5f, py = 10;
+    players = 4;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << "energy " << t.energia);
+        asetaLentaja(0, 1, 0, 0, 90, 4);
+        player[0].energia = t.energia;
+        const Kuva kuva = paneeli(0);
+        EXPECT_EQ(player[0].energia, t.jalkeen) << "the panel clamps the pilot's energy at 0";
+        for (int puoli = 0; puoli < 2; puoli++) {
+            const unsigned char* p = pikseli(kuva, px + k * (2 + (puoli ? 0.5f : -0.5f)), py + k * 0.33f, 0);
+            const bool palkki = puoli ? t.oikea : t.vasen;
+            if (palkki) {
+                EXPECT_GT(p[1], 150) << "side " << puoli;
+            } else {
+                // Only the bar background, (0.25, 0.25, 0).
+                EXPECT_NEAR(p[0], 64, 6) << "side " << puoli;
+                EXPECT_NEAR(p[1], 64, 6) << "side " << puoli;
+                EXPECT_LT(p[2], 6) << "side " << puoli;
+            }
+        }
+        // The fuel bar is full in every case.
+        EXPECT_GT(pikseli(kuva, px + k * 2.5f, py + k * -0.12f, 0)[1], 200);
+    }
+}
+
+TEST_F(OmatPiirrot, ShipsSixteenAndTwentyTwoNeverDrawATrail)
+{
+    static const struct {
+        int laiva;
+        bool jalki, toinen;
+    } tapaukset[] = {{1, true, false}, {4, true, true}, {16, false, false}, {22, false, false}, {23, true, true}};
+    const float x = 40, y = 20;
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << "ship " << t.laiva);
+        asetaLentaja(0, t.laiva, x, y, 90, 0);
+        Player& p = player[0];
+        // Lit puffs on both trails, the second well apart from the first.
+        for (int i = 0; i < KAASUJALKIA; i++) {
+            p.kaasujalki[i] = {x - 3.0 * i, y - 4, 0.99 - 0.2 * i, 0};
+            p.kaasujalki2[i] = {x - 3.0 * i, y + 4, 0.99 - 0.2 * i, 0};
+        }
+        tyhjaRuutu();
+        lahikamera(x, y);
+        spriteTilaan();
+        p.piirraKaasujaljet();
+        const Kuva kuva = lueKuva();
+        long ensimmainen = 0, toinen = 0;
+        for (int i = 0; i < KAASUJALKIA - 1; i++) {
+            ensimmainen += valoaYmparilla(kuva, x - 3.0 * i, y - 4, -34, 3);
+            toinen += valoaYmparilla(kuva, x - 3.0 * i, y + 4, -34, 3);
+        }
+        if (t.jalki)
+            EXPECT_GT(ensimmainen, 4 * 49 * 60);
+        else
+            EXPECT_EQ(ensimmainen, 0);
+        if (t.toinen)
+            EXPECT_GT(toinen, 4 * 49 * 60);
+        else
+            EXPECT_EQ(toinen, 0);
+        // The glow is red.
+        if (t.jalki) {
+            const unsigned char* c = pikseli(kuva, x, y - 4, -34);
+            EXPECT_GT(c[0], 200);
+            EXPECT_LT(c[1] + c[2], 20);
+        }
+    }
+}
+
+TEST_F(OmatPiirrot, AFreshChargeBallIsFainterThanAFullOne)
+{
+    const float x = 40, y = 20;
+    // Mean brightness on a ring 1.6 units out, where only the outermost of the five nested
+    // spheres (radius 1.8 once scaled) lies, so its opacity is seen unsummed.
+    auto pallo = [&](float lataus) {
+        asetaLentaja(0, 13, x - 10, y, 0, 0);
+        Pati& b = player[0].pati[0];
+        b.aika = 50;
+        b.x = x;
+        b.y = y;
+        b.energia = lataus;
+        b.r = 0.3f;
+        b.g = 0.7f;
+        b.b = 0;
+        tyhjaRuutu();
+        lahikamera(x, y);
+        otteluValo();
+        spriteTilaan();
+        player[0].piirraPadit();
+        const Kuva k = lueKuva();
+        double summa = 0;
+        for (int i = 0; i < 32; i++) {
+            const double a = 2 * M_PI * i / 32;
+            summa += pikseli(k, x + 1.6 * std::cos(a), y + 1.6 * std::sin(a), -35)[1] / 32.0;
+        }
+        return summa;
+    };
+    const double tuore = pallo(100), taysi = pallo(2000), tyhja = pallo(0);
+    EXPECT_GT(tuore, 5) << "a fresh ball is still seen";
+    // Opacity 1 - exp(-0.002 e): 0.18 at 100, 0.98 at 2000.
+    EXPECT_GT(taysi, 3.5 * tuore);
+    EXPECT_LT(taysi, 7 * tuore);
+    EXPECT_EQ(tyhja, 0) << "no charge, no opacity";
+    player[0].pati[0].aika = 0;
+}
+
+struct Tila {
+    bool valaistus, syvyys, tekstuuri, sekoitus;
+    GLint lahde, kohde;
+};
+
+Tila nykyinen()
+{
+    Tila t{};
+    t.valaistus = glIsEnabled(GL_LIGHTING);
+    t.syvyys = glIsEnabled(GL_DEPTH_TEST);
+    t.tekstuuri = glIsEnabled(GL_TEXTURE_2D);
+    t.sekoitus = glIsEnabled(GL_BLEND);
+    glGetIntegerv(GL_BLEND_SRC, &t.lahde);
+    glGetIntegerv(GL_BLEND_DST, &t.kohde);
+    return t;
+}
+
+// Every drawing leaves the state its look is made of, with or without anything live, and
+// the matrix stack as it was.
+TEST_F(OmatPiirrot, EachDrawingLeavesTheStateItIsMadeOf)
+{
+    static const struct {
+        int laiva;
+        Tila jalkeen;
+    } padit[] = {
+        {0, {false, false, true, true, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR}},
+        {1, {false, false, true, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR}},
+        {4, {false, false, true, true, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR}},
+        {13, {false, false, true, true, GL_SRC_ALPHA, GL_ONE}},
+        {15, {true, true, false, true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}},
+        {19, {false, false, true, true, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR}},
+        {21, {false, false, true, true, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR}},
+    };
+    tyhjaRuutu();
+    lahikamera(0, 0);
+    GLint syvyys0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &syvyys0);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    auto tarkista = [&](const Tila& odotus, const std::string& nimi) {
+        const Tila t = nykyinen();
+        EXPECT_EQ(t.valaistus, odotus.valaistus) << nimi << ": lighting";
+        EXPECT_EQ(t.syvyys, odotus.syvyys) << nimi << ": depth test";
+        EXPECT_EQ(t.tekstuuri, odotus.tekstuuri) << nimi << ": texturing";
+        EXPECT_EQ(t.sekoitus, odotus.sekoitus) << nimi << ": blending";
+        EXPECT_EQ(t.lahde, odotus.lahde) << nimi << ": blend source";
+        EXPECT_EQ(t.kohde, odotus.kohde) << nimi << ": blend destination";
+        GLint syvyys;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &syvyys);
+        EXPECT_EQ(syvyys, syvyys0) << nimi;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << nimi;
+    };
+    for (const auto& t : padit)
+        for (int elavia : {0, 3}) {
+            asetaLentaja(0, t.laiva, 0, 0, 90, 0);
+            for (int i = 0; i < elavia; i++) {
+                Pati& q = player[0].pati[i];
+                q = Pati{};
+                q.aika = 20;
+                q.x = 3.0f * i;
+                q.energia = 500;
+            }
+            spriteTilaan();
+            glBlendFunc(GL_ONE, GL_ZERO);
+            player[0].piirraPadit();
+            tarkista(t.jalkeen, "projectiles of ship " + std::to_string(t.laiva) + ", " + std::to_string(elavia) + " live");
+        }
+
+    const Tila jalki = {false, false, true, true, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR};
+    for (int laiva : {1, 16}) {
+        asetaLentaja(0, laiva, 0, 0, 90, 0);
+        player[0].kaasujalki[0].alpha = 0.5;
+        spriteTilaan();
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        player[0].piirraKaasujaljet();
+        tarkista(jalki, "trail of ship " + std::to_string(laiva));
+    }
+
+    // Lines: texturing back on, smoothing on, and the ship's width left behind.
+    static const struct {
+        int laiva;
+        float leveys;
+    } viivat[] = {{6, 2}, {9, 2}, {11, 2}, {18, 1.5f}, {5, 1}, {1, 1}};
+    for (const auto& v : viivat) {
+        asetaLentaja(0, v.laiva, 0, 0, 90, 0);
+        player[0].viivat[0] = {0, 0, 5, 5, 0, 1, 0, 3, 0, 0};
+        spriteTilaan();
+        glLineWidth(7);
+        player[0].piirraViivat();
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D)) << "ship " << v.laiva;
+        EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH)) << "ship " << v.laiva;
+        GLfloat leveys;
+        glGetFloatv(GL_LINE_WIDTH, &leveys);
+        EXPECT_FLOAT_EQ(leveys, v.leveys) << "ship " << v.laiva;
+        player[0].viivat[0].aika = 0;
+    }
+
+    // The panel leaves the additive blend and its closing colour.
+    asetaLentaja(0, 1, 0, 0, 90, 0);
+    spriteTilaan();
+    glEnable(GL_LIGHTING);
+    player[0].piirraGraffat();
+    tarkista({false, false, true, true, GL_ONE, GL_ONE}, "panel");
+    GLfloat c[4];
+    glGetFloatv(GL_CURRENT_COLOR, c);
+    EXPECT_FLOAT_EQ(c[0], 0.2f);
+    EXPECT_FLOAT_EQ(c[1], 0.5f);
+    EXPECT_FLOAT_EQ(c[2], 0.2f);
+    EXPECT_FLOAT_EQ(c[3], 0.5f);
+}
+
+// The frame drawing moves the lines of the line ships once per picture and draws them; other
+// ships' lines and a wreck's stay where they are.
+TEST_F(OmatPiirrot, TheFrameMovesAndDrawsTheLinesOfTheLineShipsOnly)
+{
+    static const struct {
+        int laiva;
+        bool elossa;
+        bool liikkuu;
+    } tapaukset[] = {{9, true, true}, {6, true, true}, {18, true, true}, {5, true, true},
+                     {1, true, false}, {21, true, false}, {9, false, false}};
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << "ship " << t.laiva << (t.elossa ? "" : " wreck"));
+        tyhjaAreena(1);
+        asetaLentaja(0, t.laiva, 0, -60, 90, 0);
+        if (!t.elossa)
+            player[0].kuolema = 300;
+        player[0].viivat[3] = {-10, 50, 10, 50, 0, 1, 0, 5, 0, 1};
+        piirraKuva();
+        const Viivakasa& v = player[0].viivat[3];
+        EXPECT_DOUBLE_EQ(v.aika, t.liikkuu ? 4 : 5);
+        EXPECT_DOUBLE_EQ(v.y1, t.liikkuu ? 51 : 50);
+        // Green along its middle where it was drawn, after the move; nothing for the others.
+        const Kuva kuva = lueKuva();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        gluLookAt(camposx, camposy, camposz, camposx, camposy, 0, 0, 1, 0);
+        long vihreaa = 0;
+        for (float lx = -6; lx <= 6; lx += 2) {
+            double px, py;
+            ruudulle(lx, 51, -35, px, py);
+            int paras = 0;
+            for (int dy = -2; dy <= 2; dy++) {
+                const unsigned char* c = kuva.px(static_cast<int>(px), static_cast<int>(py) + dy);
+                paras = std::max(paras, c[1] - c[0]);
+            }
+            vihreaa += paras;
+        }
+        if (t.liikkuu)
+            EXPECT_GT(vihreaa, 7 * 60);
+        else
+            EXPECT_LT(vihreaa, 7 * 10);
+        player[0].viivat[3].aika = 0;
+    }
+}
+
+} // namespace
