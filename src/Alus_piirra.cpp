@@ -26,7 +26,7 @@ struct Piirros {
     int d;               // detail
 };
 
-void lista(int i)
+void lista(MalliLista i)
 {
     glCallList(list_int[i]);
 }
@@ -48,22 +48,22 @@ void piirra0(const Piirros& t)
     // The shield swaps red and blue in every colour of the model.
     const bool s = t.p.suojapaalla;
     s ? vari(0.5f, 0.8f, 0.9f) : vari(0.9f, 0.8f, 0.5f);
-    lista(13);
+    lista(LISTA_ALUS0_RUNKO);
     s ? vari(0.8f, 0.5f, 0.2f, 0.5f) : vari(0.2f, 0.5f, 0.8f, 0.5f);
-    lista(14);
+    lista(LISTA_ALUS0_KUPU);
     glPushMatrix();
     s ? vari(0.4f, 0.6f, 0.75f) : vari(0.75f, 0.6f, 0.4f);
     glTranslatef(0, -0.9f, 0.2f);
     glScalef(1.5f, 0.35f, 0.02f);
-    lista(0);
+    lista(LISTA_LAATIKKO);
     glTranslatef(0, 0, -20);
-    lista(0);
+    lista(LISTA_LAATIKKO);
     glPopMatrix();
     glPushMatrix();
     glTranslatef(1.3f, -0.9f, 0);
     glScalef(0.7f, 1, 1);
     s ? vari(0.5f, 0.55f, 0.65f) : vari(0.65f, 0.55f, 0.5f);
-    lista(15);
+    lista(LISTA_ALUS0_MOOTTORIT);
     glPopMatrix();
     spriteTila();
 }
@@ -71,32 +71,32 @@ void piirra0(const Piirros& t)
 void piirra1(const Piirros& t)
 {
     skaala(0.7f * sade(t));
-    lista(4);
+    lista(LISTA_ALUS1);
 }
 
 void piirra2(const Piirros& t)
 {
     glScalef(0.6f * sade(t), 0.6f * sade(t), 0.7f * sade(t));
-    lista(2);
+    lista(LISTA_ALUS2);
 }
 
 void piirra3(const Piirros& t)
 {
     skaala(sade(t) / 1.7f);
-    lista(11);
+    lista(LISTA_ALUS3);
 }
 
 void piirra4(const Piirros& t)
 {
     glScalef(0.6f * sade(t), 0.6f * sade(t), 0.7f * sade(t));
-    lista(3);
+    lista(LISTA_ALUS4_RUNKO);
     for (int k = 0; k < 3; k++) {
         glPushMatrix();
         glRotatef(120.0f * k + t.p.propelli, 0, 0, 1);
         glRotatef(5, 0, 1, 0);
         glScalef(0.02f, 0.3f, 0.2f);
         glTranslatef(0, 1, 3.5f);
-        lista(0);
+        lista(LISTA_LAATIKKO);
         glPopMatrix();
     }
     if (t.kaasu) {
@@ -108,31 +108,31 @@ void piirra4(const Piirros& t)
             glPopMatrix();
         }
     }
-    lista(5);
+    lista(LISTA_ALUS4_SIIPI);
 }
 
 void piirra5(const Piirros& t)
 {
     skaala(sade(t) / 1.4f);
-    lista(12);
+    lista(LISTA_ALUS5);
 }
 
 void piirra6(const Piirros& t)
 {
     skaala(0.7f * sade(t));
-    lista(6);
+    lista(LISTA_ALUS6_RUNKO);
     glRotatef(t.kulma - t.asekulma, 0, 1, 0);
-    lista(7);
+    lista(LISTA_ALUS6_TORNI);
 }
 
 void piirra7(const Piirros& t)
 {
     skaala(0.5f * sade(t) / 1.1f);
-    lista(8);
+    lista(LISTA_ALUS7);
     glPushMatrix();
     glTranslatef(0, -1.5f, 0);
+    // In the colour the list left: the red of the nose.
     glRotatef(t.kaasu ? 90.0f : -90.0f, 1, 0, 0);
-    t.kaasu ? vari(1, 0.5f, 0.1f) : vari(0.5f, 0.5f, 0.5f);
     gluDisk(t.q, 0, 0.35, 8 * t.d + 8, 2 * t.d);
     glPopMatrix();
     spriteTila();
@@ -141,7 +141,7 @@ void piirra7(const Piirros& t)
 void piirra8(const Piirros& t)
 {
     skaala(0.5f * sade(t) / 1.1f);
-    lista(9);
+    lista(LISTA_ALUS8);
     if (t.kaasu) {
         vari(0.8f, 0.1f, 0.1f);
         gluDisk(t.q, 0, 0.5, 7 * t.d + 8, 2 * t.d + 2);
@@ -152,13 +152,13 @@ void piirra8(const Piirros& t)
 void piirra9(const Piirros& t)
 {
     skaala(0.7f * sade(t) / 1.1f);
-    lista(10);
+    lista(LISTA_ALUS9);
 }
 
 void piirra10(const Piirros& t)
 {
     skaala(0.7f * sade(t) / 1.1f);
-    lista(16);
+    lista(LISTA_ALUS10);
 }
 
 void piirra11(const Piirros& t)
@@ -167,17 +167,17 @@ void piirra11(const Piirros& t)
     glTranslatef(0, -0.2f, 0);
     if (t.p.suojapaalla)
         glScalef(0.7f, 1.3f, 0.8f);
-    lista(17);
+    lista(LISTA_ALUS11);
 }
 
 void piirra12(const Piirros& t)
 {
     skaala(0.65f * sade(t) / 1.1f);
     glDisable(GL_TEXTURE_2D);
-    lista(18);
+    lista(LISTA_ALUS12_RUNKO);
     t.kaasu ? vari(0.9f, 0.1f, 0.1f) : vari(0.5f, 0.1f, 0.1f);
     gluDisk(t.q, 0, 0.2, 6 * t.d + 8, 2 * t.d + 1);
-    lista(25);
+    lista(LISTA_ALUS12_LOPPU);
 }
 
 void piirra13(const Piirros& t)
@@ -200,7 +200,7 @@ void piirra13(const Piirros& t)
     vari(f, 1 - f, 0.2f, 0.7f);
     gluSphere(t.q, 1, 8 * t.d + 12, 6 * t.d + 8);
     glPopMatrix();
-    lista(26);
+    lista(LISTA_ALUS13);
     if (t.kaasu) {
         glPushMatrix();
         glTranslatef(0, -1.8f, 0);
@@ -216,9 +216,9 @@ void piirra13(const Piirros& t)
 void piirra14(const Piirros& t)
 {
     skaala(0.7f * sade(t));
-    lista(27);
+    lista(LISTA_ALUS14_RUNKO);
     t.kaasu ? vari(0.7f, 0.2f, 0.2f) : vari(0.6f, 0.5f, 0.5f);
-    lista(28);
+    lista(LISTA_ALUS14_MOOTTORI);
 }
 
 void piirra15(const Piirros& t)
@@ -226,27 +226,27 @@ void piirra15(const Piirros& t)
     skaala(0.65f * sade(t) / 1.1f);
     if (t.p.suojapaalla) {
         glBindTexture(GL_TEXTURE_2D, t.alus.texture);
-        lista(31);
+        lista(LISTA_ALUS15_SUOJA);
         return;
     }
-    lista(29);
+    lista(LISTA_ALUS15_RUNKO);
     glScalef(1, t.kaasu ? 1.0f : 0.5f, 1);
-    lista(30);
+    lista(LISTA_ALUS15_LIEKIT);
 }
 
 void piirra16(const Piirros& t)
 {
     skaala(0.7f * sade(t) / 1.1f);
-    lista(32);
+    lista(LISTA_ALUS16_RUNKO);
     glRotatef(35 * std::sin(t.p.propelli / 50), 1, 0, 0);
-    lista(33);
+    lista(LISTA_ALUS16_PYRSTO);
     spriteTila();
 }
 
 void piirra17(const Piirros& t)
 {
     skaala(0.7f * sade(t));
-    lista(34);
+    lista(LISTA_ALUS17);
 }
 
 void piirra18(const Piirros& t)
@@ -257,7 +257,7 @@ void piirra18(const Piirros& t)
     glRotatef(ry, 0, 1, 0);
     glRotatef(rz, 0, 0, 1);
     glBindTexture(GL_TEXTURE_2D, t.alus.texture2);
-    lista(35);
+    lista(LISTA_ALUS18_RUNKO);
     static const float kipinat[4][4] = {
         {0, -1.3f, 0, 1}, {0, 1.3f, 0, 1}, {0.45f, 0, 0, 0.642857f}, {-0.45f, 0, 0, 0.642857f}};
     for (const auto& k : kipinat) {
@@ -270,7 +270,7 @@ void piirra18(const Piirros& t)
         glColor4f(2, 2, 2, 1.5f);
         glEnable(GL_TEXTURE_2D);
         glBlendFunc(GL_SRC_COLOR, GL_ONE);
-        lista(36);
+        lista(LISTA_ALUS18_KIPINA);
         glPopMatrix();
     }
 }
@@ -278,7 +278,7 @@ void piirra18(const Piirros& t)
 void piirra19(const Piirros& t)
 {
     skaala(0.7f * sade(t));
-    lista(37);
+    lista(LISTA_ALUS19);
     static const float suuttimet[3] = {0, 40, -40};
     for (float a : suuttimet) {
         glPushMatrix();
@@ -310,19 +310,19 @@ void piirra20(const Piirros& t)
 {
     skaala(0.5f * sade(t));
     glBindTexture(GL_TEXTURE_2D, t.alus.texture);
-    lista(38);
+    lista(LISTA_ALUS20);
 }
 
 void piirra21(const Piirros& t)
 {
     skaala(0.7f * sade(t) / 1.1f);
-    lista(varjomode ? 40 : 39);
+    lista(varjomode ? LISTA_ALUS21_VARJO : LISTA_ALUS21);
 }
 
 void piirra22(const Piirros& t)
 {
     skaala(0.5f * sade(t));
-    lista(41);
+    lista(LISTA_ALUS22);
     // Each tail segment hangs from the one before, bent by the joint angles of the path.
     for (int i = 1; i <= 5; i++) {
         glRotatef(t.p.kulmahanta[2 * i] - t.p.kulmahanta[2 * i - 2], 0, 0, 1);
@@ -340,7 +340,7 @@ void piirra23(const Piirros& t)
     glRotatef(-90, 1, 0, 0);
     if (t.kaasu)
         glRotatef(-180, 1, 0, 0);
-    lista(42);
+    lista(LISTA_ALUS23);
 }
 
 void (*const mallit[ALUKSIA])(const Piirros&) = {

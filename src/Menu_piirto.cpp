@@ -130,7 +130,7 @@ void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vas
     if (vasemmalle)
         glRotatef(180, 0, 0, 1);
     glRotatef(nuolirot, 1, 0, 0);
-    glCallList(list_int[24]);
+    glCallList(list_int[LISTA_NUOLI]);
     glPopMatrix();
     tekstiTila();
 }

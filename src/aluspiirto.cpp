@@ -90,7 +90,7 @@ void laatikko(float x, float y, float z, float sx, float sy, float sz)
     glPushMatrix();
     glTranslatef(x, y, z);
     glScalef(sx, sy, sz);
-    glCallList(list_int[0]);
+    glCallList(list_int[LISTA_LAATIKKO]);
     glPopMatrix();
 }
 
@@ -173,7 +173,8 @@ void asteroidiLista()
 }
 
 // keskus / terat: colours of the centre and the petals; null leaves the caller's colour.
-void kukka(int lista, const float* keskus, const float* terat, int pinot)
+// pinot: stacks of the centre and petal spheres.
+void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
 {
     glNewList(list_int[lista], GL_COMPILE);
     glPushMatrix();
@@ -192,15 +193,14 @@ void kukka(int lista, const float* keskus, const float* terat, int pinot)
     glPopMatrix();
     if (terat)
         glColor4fv(terat);
-    // The petals are most of the flower's triangles, yet a corner flower is a dozen pixels
-    // across: a coarse sphere looks the same there and costs a fifth.
+    // The petals are spheres like the centre.
     for (int k = 0; k < 6; k++) {
         glPushMatrix();
         glRotatef(60.0f * k, 0, 1, 0);
         glTranslatef(0, 0.05f, -0.25f);
         glRotatef(25, 1, 0, 0);
         glScalef(0.5f, 0.25f, 1);
-        gluSphere(mallikvadri, 0.4, tas(2, 8), tas(1, 5));
+        gluSphere(mallikvadri, 0.4, tas(6, 8), pinot);
         glPopMatrix();
     }
     glPopMatrix();
@@ -209,7 +209,7 @@ void kukka(int lista, const float* keskus, const float* terat, int pinot)
 
 void sieni()
 {
-    glNewList(list_int[23], GL_COMPILE);
+    glNewList(list_int[LISTA_SIENI], GL_COMPILE);
     glPushMatrix();
     vari(0.8f, 0.8f, 0.8f, 0.5f);
     glPushMatrix();
@@ -237,7 +237,7 @@ void sieni()
 
 void nuoli()
 {
-    glNewList(list_int[24], GL_COMPILE);
+    glNewList(list_int[LISTA_NUOLI], GL_COMPILE);
     glPushMatrix();
     vari(0.8f, 0.8f, 0.8f, 0.5f);
     glScalef(2, 0.4f, 0.2f);
@@ -274,10 +274,10 @@ void setLists()
     gluQuadricNormals(mallikvadri, GLU_SMOOTH);
 
     asteroidiLista();
-    glNewList(list_int[0], GL_COMPILE);
+    glNewList(list_int[LISTA_LAATIKKO], GL_COMPILE);
     drawCube();
     glEndList();
-    glNewList(list_int[1], GL_COMPILE);
+    glNewList(list_int[LISTA_PRISMA], GL_COMPILE);
     drawTri();
     glEndList();
 
@@ -286,10 +286,10 @@ void setLists()
     static const float sininen[4] = {0.1f, 0.1f, 0.8f, 0.5f}, punertava[4] = {0.7f, 0.3f, 0.3f, 0.5f};
     static const float punainen[4] = {0.8f, 0.1f, 0.1f, 0.5f}, sinertava[4] = {0.3f, 0.3f, 0.7f, 0.5f};
     static const float violetti[4] = {0.8f, 0.1f, 0.8f, 0.5f}, vihertava[4] = {0.3f, 0.7f, 0.3f, 0.5f};
-    kukka(19, sininen, punertava, tas(5, 5));
-    kukka(20, punainen, sinertava, tas(5, 5));
-    kukka(21, violetti, vihertava, tas(4, 5));
-    kukka(22, nullptr, nullptr, tas(4, 5));
+    kukka(LISTA_KUKKA_SININEN, sininen, punertava, tas(5, 5));
+    kukka(LISTA_KUKKA_PUNAINEN, punainen, sinertava, tas(5, 5));
+    kukka(LISTA_KUKKA_VIOLETTI, violetti, vihertava, tas(4, 5));
+    kukka(LISTA_KUKKA_TIIMI, nullptr, nullptr, tas(4, 5));
     sieni();
     nuoli();
     nuolirot = 0;

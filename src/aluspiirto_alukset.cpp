@@ -7,7 +7,7 @@
 
 namespace {
 
-void uusiLista(int i)
+void uusiLista(MalliLista i)
 {
     glNewList(list_int[i], GL_COMPILE);
 }
@@ -24,11 +24,11 @@ void lapinakyva()
 // drawing code sets the model state and picks the hull and canopy colours (shield swap).
 void alus0()
 {
-    uusiLista(13);
+    uusiLista(LISTA_ALUS0_RUNKO);
     elli(0, 0.1f, 0, 0.6f, 1.6f, 0.45f);
     glEndList();
 
-    uusiLista(14);
+    uusiLista(LISTA_ALUS0_KUPU);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     elli(0, 0.6f, 0.32f, 0.28f, 0.6f, 0.28f, false);
@@ -36,7 +36,7 @@ void alus0()
     glEndList();
 
     // Drawn at the right pod, x-squashed by 0.7: the left pod sits 2.6 units away.
-    uusiLista(15);
+    uusiLista(LISTA_ALUS0_MOOTTORIT);
     const float vasen = -2.6f / 0.7f;
     elli(0, 0, 0, 0.45f, 0.85f, 0.35f, false);
     elli(vasen, 0, 0, 0.45f, 0.85f, 0.35f, false);
@@ -49,7 +49,7 @@ void alus0()
 // The pattern every model follows: swept wings, a round body and two guns.
 void alus1()
 {
-    uusiLista(4);
+    uusiLista(LISTA_ALUS1);
     malliTila();
     glPushMatrix();
     glTranslatef(0, -0.5f, 0);
@@ -59,7 +59,7 @@ void alus1()
     glTranslatef(-0.7f, 0.5f, 0);
     glRotatef(60, 0, 0, 1);
     glScalef(1.5f, 0.2f, 0.7f);
-    glCallList(list_int[0]);
+    glCallList(list_int[LISTA_LAATIKKO]);
     glPopMatrix();
 
     glPushMatrix();
@@ -67,7 +67,7 @@ void alus1()
     glTranslatef(0.7f, 0.5f, 0);
     glRotatef(-60, 0, 0, 1);
     glScalef(1.5f, 0.2f, 0.7f);
-    glCallList(list_int[0]);
+    glCallList(list_int[LISTA_LAATIKKO]);
     glPopMatrix();
 
     glPushMatrix();
@@ -97,7 +97,7 @@ void alus1()
 // Gaudy racer: red body, yellow nose cone, pink outrigger pods with peach tail lights.
 void alus2()
 {
-    uusiLista(2);
+    uusiLista(LISTA_ALUS2);
     malliTila();
     vari(1, 0.1f, 0.1f);
     elli(0, 0, 0, 0.55f, 1.2f, 0.45f);
@@ -129,7 +129,7 @@ void alus2()
 // Gunboat: a broad hull with a domed turret, one long cannon and two rear engines.
 void alus3()
 {
-    uusiLista(11);
+    uusiLista(LISTA_ALUS3);
     malliTila();
     vari(0.6f, 0.5f, 0.5f);
     elli(0, -0.1f, 0, 0.95f, 1.15f, 0.45f);
@@ -152,7 +152,7 @@ void alus3()
 // Hover gunship: a rotor on a mast (blades drawn live), lift jets on an arm, a tail boom.
 void alus4()
 {
-    uusiLista(3);
+    uusiLista(LISTA_ALUS4_RUNKO);
     malliTila();
     vari(0.8f, 0.8f, 1);
     elli(0, 0, 0.1f, 0.55f, 1.2f, 0.45f);
@@ -166,7 +166,7 @@ void alus4()
     elli(0, 0, 0.72f, 0.12f, 0.12f, 0.08f, false);
     glEndList();
 
-    uusiLista(5);
+    uusiLista(LISTA_ALUS4_SIIPI);
     vari(1, 1, 0);
     laatikko(0, 0, 0.15f, 1.0f, 0.12f, 0.06f);
     vari(1, 0.7f, 1);
@@ -191,7 +191,7 @@ void alus4()
 // Missile cruiser: a wide khaki hull with four launch tubes and wingtip blisters.
 void alus5()
 {
-    uusiLista(12);
+    uusiLista(LISTA_ALUS5);
     malliTila();
     vari(0.65f, 0.6f, 0.4f);
     elli(0, -0.2f, 0, 1.15f, 0.85f, 0.35f);
@@ -223,7 +223,7 @@ void alus5()
 // round the vertical; in the turret list the barrel runs along +z.
 void alus6()
 {
-    uusiLista(6);
+    uusiLista(LISTA_ALUS6_RUNKO);
     malliTila();
     vari(0, 0, 1);
     elli(0, -0.3f, 0, 0.8f, 1.25f, 0.42f);
@@ -231,7 +231,7 @@ void alus6()
     glRotatef(-90, 1, 0, 0);
     glEndList();
 
-    uusiLista(7);
+    uusiLista(LISTA_ALUS6_TORNI);
     vari(0, 0.2f, 1);
     glPushMatrix();
     glScalef(1, 0.55f, 1);
@@ -244,42 +244,47 @@ void alus6()
 }
 
 // Missile boat: a slim grey hull, swept wings and two missile pods. The exhaust disk is
-// drawn after the list, so the model state stays open for the drawing code to close.
+// drawn after the list at (0, -1.5, 0), where the hull ends, in the colour the list sets
+// last; the model state stays open for the drawing code to close.
 void alus7()
 {
-    uusiLista(8);
+    uusiLista(LISTA_ALUS7);
     malliTila();
-    // Drawn small by its ship scale: the model is made larger here, exhaust included.
+    // Drawn small by its ship scale, so the model is made larger here; the scale stays
+    // inside, the exhaust keeps its own size.
+    glPushMatrix();
     glScalef(1.5f, 1.5f, 1.5f);
     vari(0.6f, 0.6f, 0.6f);
-    elli(0, 0, 0, 0.32f, 1.45f, 0.32f);
-    vari(0.8f, 0.1f, 0.1f);
-    elli(0, 1.3f, 0, 0.17f, 0.3f, 0.17f, false);
+    elli(0, 0, 0, 0.32f, 1.0f, 0.32f);
     vari(0.8f, 0.3f, 0.3f);
-    elli(0, 0.5f, 0.22f, 0.15f, 0.32f, 0.15f, false);
+    elli(0, 0.4f, 0.2f, 0.15f, 0.3f, 0.15f, false);
     vari(0.7f, 0.5f, 0.5f);
     glPushMatrix();
     glTranslatef(0, -0.1f, 0);
-    gluPartialDisk(mallikvadri, 0.2, 1.35, tas(4, 6), tas(1, 1), 110, 55);
-    gluPartialDisk(mallikvadri, 0.2, 1.35, tas(4, 6), tas(1, 1), 195, 55);
+    gluPartialDisk(mallikvadri, 0.2, 1.1, tas(4, 6), tas(1, 1), 110, 55);
+    gluPartialDisk(mallikvadri, 0.2, 1.1, tas(4, 6), tas(1, 1), 195, 55);
     glPopMatrix();
     vari(0.5f, 0.5f, 0.5f);
-    elli(-0.85f, -0.65f, 0.05f, 0.13f, 0.35f, 0.13f, false);
-    elli(0.85f, -0.65f, 0.05f, 0.13f, 0.35f, 0.13f, false);
-    putkiEteen(-0.85f, -0.4f, 0.05f, 0.08f, 0.03f, 0.55f);
-    putkiEteen(0.85f, -0.4f, 0.05f, 0.08f, 0.03f, 0.55f);
-    vari(1, 0.5f, 0.1f);
+    elli(-0.75f, -0.6f, 0.05f, 0.12f, 0.32f, 0.12f, false);
+    elli(0.75f, -0.6f, 0.05f, 0.12f, 0.32f, 0.12f, false);
+    putkiEteen(-0.75f, -0.35f, 0.05f, 0.07f, 0.03f, 0.5f);
+    putkiEteen(0.75f, -0.35f, 0.05f, 0.07f, 0.03f, 0.5f);
+    vari(0.8f, 0.1f, 0.1f);
+    elli(0, 0.95f, 0, 0.17f, 0.3f, 0.17f, false);
+    glPopMatrix();
     glEndList();
 }
 
 // Egg layer: an insect with a segmented body, big blue eyes and a stinger. The list ends
-// on the egg sac on its back, where the drawing code lights the thrust disk; the model
-// state stays open for it.
+// moved (not scaled) onto the egg sac on its back, where the drawing code lights the
+// thrust disk; the model state stays open for it.
 void alus8()
 {
-    uusiLista(9);
+    uusiLista(LISTA_ALUS8);
     malliTila();
-    glScalef(1.45f, 1.45f, 1.45f);
+    const float koko = 1.45f;
+    glPushMatrix();
+    glScalef(koko, koko, koko);
     vari(0.8f, 0.73f, 0.7f);
     elli(0, -0.55f, 0, 0.7f, 0.85f, 0.45f);
     elli(0, 0.35f, 0.05f, 0.45f, 0.45f, 0.35f);
@@ -298,19 +303,20 @@ void alus8()
     elli(0.26f, -0.88f, 0.32f, 0.1f, 0.13f, 0.05f, false);
     putkiTaakse(0, -1.25f, 0, 0.14f, 0.02f, 0.55f);
     elli(0, -1.8f, 0, 0.06f, 0.06f, 0.06f, false);
-    glTranslatef(0, -0.55f, 0.47f);
+    glPopMatrix();
+    glTranslatef(0, -0.55f * koko, 0.47f * koko);
     glEndList();
 }
 
 // Beam ship: a flat green arrowhead with engine blocks and a white emitter at the tip.
 void alus9()
 {
-    uusiLista(10);
+    uusiLista(LISTA_ALUS9);
     malliTila();
     vari(0.3f, 0.7f, 0.1f);
     glPushMatrix();
     glScalef(0.95f, 1.4f, 0.22f);
-    glCallList(list_int[1]);
+    glCallList(list_int[LISTA_PRISMA]);
     glPopMatrix();
     vari(0.4f, 0.7f, 0.2f);
     laatikko(-0.6f, -1.15f, 0.05f, 0.22f, 0.32f, 0.22f);
@@ -325,8 +331,9 @@ void alus9()
 // Flamethrower: a fat red body with side tanks and a flared nozzle in front.
 void alus10()
 {
-    uusiLista(16);
+    uusiLista(LISTA_ALUS10);
     malliTila();
+    glPushMatrix();
     glScalef(1.3f, 1.3f, 1.3f);
     vari(1, 0.15f, 0);
     elli(0, -0.15f, 0, 0.85f, 0.95f, 0.5f);
@@ -336,6 +343,7 @@ void alus10()
     elli(0, -0.2f, 0.45f, 0.35f, 0.4f, 0.2f, false);
     putkiEteen(0, 0.55f, 0.1f, 0.2f, 0.42f, 0.9f);
     kiekkoEdessa(0, 1.45f, 0.1f, 0.42f);
+    glPopMatrix();
     spriteTila();
     glEndList();
 }
@@ -343,7 +351,7 @@ void alus10()
 // Interceptor: a needle fuselage, a wide thin wing, canards, a fin and wingtip guns.
 void alus11()
 {
-    uusiLista(17);
+    uusiLista(LISTA_ALUS11);
     malliTila();
     vari(0.6f, 0.6f, 0.6f);
     elli(0, 0.05f, 0, 0.3f, 1.5f, 0.28f);
@@ -361,13 +369,16 @@ void alus11()
     glEndList();
 }
 
-// Rebirth ship: a grey hull with green outriggers; the first list ends on top of the
-// engine, where the drawing code places the engine light between the two lists.
+// Rebirth ship: a grey hull with green outriggers; the first list ends moved (not scaled)
+// onto the top of the engine, where the drawing code places the engine light between the
+// two lists.
 void alus12()
 {
-    uusiLista(18);
+    uusiLista(LISTA_ALUS12_RUNKO);
     malliTila();
-    glScalef(1.3f, 1.3f, 1.3f);
+    const float koko = 1.3f;
+    glPushMatrix();
+    glScalef(koko, koko, koko);
     vari(0.6f, 0.6f, 0.6f);
     elli(0, 0, 0, 0.5f, 1.1f, 0.38f);
     elli(0, -1.0f, 0.05f, 0.28f, 0.28f, 0.25f, false);
@@ -379,10 +390,11 @@ void alus12()
     elli(0.75f, -0.25f, 0, 0.22f, 0.6f, 0.2f, false);
     elli(-0.75f, 0.35f, 0, 0.12f, 0.22f, 0.12f, false);
     elli(0.75f, 0.35f, 0, 0.12f, 0.22f, 0.12f, false);
-    glTranslatef(0, -1.0f, 0.31f);
+    glPopMatrix();
+    glTranslatef(0, -1.0f * koko, 0.31f * koko);
     glEndList();
 
-    uusiLista(25);
+    uusiLista(LISTA_ALUS12_LOPPU);
     spriteTila();
     glEndList();
 }
@@ -391,7 +403,7 @@ void alus12()
 // drawing code puts in (it also sets the state).
 void alus13()
 {
-    uusiLista(26);
+    uusiLista(LISTA_ALUS13);
     vari(0.35f, 0.65f, 0.35f, 0.87f);
     for (int s = -1; s <= 1; s += 2) {
         glPushMatrix();
@@ -414,7 +426,7 @@ void alus13()
 // list so the drawing code can colour it hot while thrusting.
 void alus14()
 {
-    uusiLista(27);
+    uusiLista(LISTA_ALUS14_RUNKO);
     malliTila();
     vari(0.7f, 0.6f, 0.5f);
     elli(0, 0.15f, 0, 0.58f, 1.25f, 0.4f);
@@ -423,7 +435,7 @@ void alus14()
     putkiEteen(0.6f, -0.7f, 0.05f, 0.14f, 0.1f, 1.9f);
     glEndList();
 
-    uusiLista(28);
+    uusiLista(LISTA_ALUS14_MOOTTORI);
     putkiTaakse(0, -0.85f, 0, 0.34f, 0.42f, 0.5f);
     elli(0, -1.35f, 0, 0.36f, 0.12f, 0.36f, false);
     spriteTila();
@@ -434,7 +446,7 @@ void alus14()
 // list (stretched while thrusting); the shield form is a textured bubble round the body.
 void alus15()
 {
-    uusiLista(29);
+    uusiLista(LISTA_ALUS15_RUNKO);
     malliTila();
     lapinakyva();
     vari(0.5f, 0.5f, 0.5f, 1);
@@ -453,7 +465,7 @@ void alus15()
     elli(0, 0.3f, 0.15f, 0.5f, 0.7f, 0.42f);
     glEndList();
 
-    uusiLista(30);
+    uusiLista(LISTA_ALUS15_LIEKIT);
     vari(0.5f, 0.5f, 0.5f, 1);
     putkiTaakse(0, -0.6f, 0, 0.18f, 0.25f, 0.3f);
     vari(0.8f, 0.1f, 0.1f, 0.7f);
@@ -463,7 +475,7 @@ void alus15()
     spriteTila();
     glEndList();
 
-    uusiLista(31);
+    uusiLista(LISTA_ALUS15_SUOJA);
     malliTila();
     lapinakyva();
     vari(0.75f, 0.7f, 0.7f, 1);
@@ -483,7 +495,7 @@ void alus15()
 // code's turn about x swings the tail from side to side; the drawing code closes the state.
 void alus16()
 {
-    uusiLista(32);
+    uusiLista(LISTA_ALUS16_RUNKO);
     malliTila();
     vari(0.1f, 0.8f, 0.1f);
     elli(0, 0.2f, 0, 0.75f, 1.1f, 0.38f);
@@ -498,7 +510,7 @@ void alus16()
     glEndList();
 
     // Tail space: y as before, x is the vertical, z the ship's left-right.
-    uusiLista(33);
+    uusiLista(LISTA_ALUS16_PYRSTO);
     vari(0.6f, 0.1f, 0.1f);
     putkiTaakse(0, 0, 0, 0.3f, 0.08f, 1.0f);
     elli(0, -1.15f, 0, 0.07f, 0.35f, 0.65f, false);
@@ -508,7 +520,7 @@ void alus16()
 // Cross-wing: a grey needle with four swept struts and coloured glass wingtip lights.
 void alus17()
 {
-    uusiLista(34);
+    uusiLista(LISTA_ALUS17);
     malliTila();
     lapinakyva();
     vari(0.7f, 0.7f, 0.7f, 1);
@@ -535,7 +547,7 @@ void alus17()
 // are drawn facing the viewer by the drawing code.
 void alus18()
 {
-    uusiLista(35);
+    uusiLista(LISTA_ALUS18_RUNKO);
     malliTila();
     lapinakyva();
     vari(0.8f, 0.1f, 0.1f);
@@ -548,7 +560,7 @@ void alus18()
     spriteTila();
     glEndList();
 
-    uusiLista(36);
+    uusiLista(LISTA_ALUS18_KIPINA);
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
     glTexCoord2f(0, 1);
@@ -567,7 +579,7 @@ void alus18()
 // drawn live, so the drawing code closes the state.
 void alus19()
 {
-    uusiLista(37);
+    uusiLista(LISTA_ALUS19);
     malliTila();
     vari(0.3f, 0.1f, 0.8f);
     elli(0, 0, 0, 0.5f, 0.95f, 0.35f);
@@ -588,8 +600,9 @@ void alus19()
 // bulbs and a stubby cannon.
 void alus20()
 {
-    uusiLista(38);
+    uusiLista(LISTA_ALUS20);
     malliTila();
+    glPushMatrix();
     glScalef(1.35f, 1.35f, 1.35f);
     glEnable(GL_TEXTURE_2D);
     gluQuadricTexture(mallikvadri, GL_TRUE);
@@ -605,6 +618,7 @@ void alus20()
     elli(-0.8f, -0.85f, 0, 0.3f, 0.45f, 0.3f, false);
     elli(0.8f, -0.85f, 0, 0.3f, 0.45f, 0.3f, false);
     putkiEteen(0, 0.95f, 0, 0.22f, 0.15f, 0.9f);
+    glPopMatrix();
     spriteTila();
     glEndList();
 }
@@ -649,13 +663,13 @@ void alus21Runko(bool varit)
 // Bomb carrier: a catamaran with a rack of red and green bombs between its hulls.
 void alus21()
 {
-    uusiLista(39);
+    uusiLista(LISTA_ALUS21);
     malliTila();
     alus21Runko(true);
     spriteTila();
     glEndList();
 
-    uusiLista(40);
+    uusiLista(LISTA_ALUS21_VARJO);
     alus21Runko(false);
     glEndList();
 }
@@ -664,7 +678,7 @@ void alus21()
 // code closes the state.
 void alus22()
 {
-    uusiLista(41);
+    uusiLista(LISTA_ALUS22);
     malliTila();
     lapinakyva();
     elli(0, 0.3f, 0, 0.6f, 0.75f, 0.45f);
@@ -679,7 +693,7 @@ void alus22()
 // turned about x; the first two steps bring a resting ship back to the centre, upright.
 void alus23()
 {
-    uusiLista(42);
+    uusiLista(LISTA_ALUS23);
     malliTila();
     glPushMatrix();
     glTranslatef(-0.6f, -0.35f, 1.5f);

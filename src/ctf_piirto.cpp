@@ -19,7 +19,7 @@ void kukka(float x, float y)
     glTranslatef(x, y, -35);
     glScalef(5, 5, 5);
     glRotatef(90, 1, 0, 0);
-    glCallList(list_int[22]);
+    glCallList(list_int[LISTA_KUKKA_TIIMI]);
     glPopMatrix();
 }
 

@@ -21,7 +21,7 @@ void piirraDPisteet()
         glTranslatef(static_cast<float>(d.x), static_cast<float>(d.y), -35);
         glScalef(8, 8, 8);
         glRotatef(90, 1, 0, 0);
-        glCallList(list_int[22]);
+        glCallList(list_int[LISTA_KUKKA_TIIMI]);
         glPopMatrix();
     }
     glEnable(GL_TEXTURE_2D);

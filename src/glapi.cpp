@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Alustuksia.h"
 #include "Sets.h"
 #include "main.h"
 
@@ -53,30 +54,21 @@ const Kuvatiedosto jalkimmaiset[] = {
     {31, "textures/alkukuva.png", "textures/alkukuva_256.png"},
 };
 
-// Slots of each ship's texture, patitexture, texture2 and epatitexture; -1 leaves the field 0.
-const int alustenTekstuurit[ALUKSIA][4] = {
-    {-1, 4, -1, -1},  {-1, 5, -1, 4},   {-1, 4, -1, -1},  {-1, 4, -1, 4},   // 0-3
-    {-1, 4, 13, 14},  {-1, 17, 16, 16}, {-1, -1, -1, -1}, {-1, 20, -1, -1}, // 4-7
-    {-1, 21, -1, 22}, {-1, -1, -1, 25}, {-1, 6, -1, -1},  {-1, 33, -1, -1}, // 8-11
-    {-1, 18, -1, -1}, {-1, 18, -1, 18}, {-1, 33, -1, -1}, {8, 36, -1, -1},  // 12-15
-    {-1, 18, -1, 18}, {-1, 5, -1, 38},  {-1, -1, 40, -1}, {-1, 18, -1, -1}, // 16-19
-    {34, 19, -1, 41}, {-1, 18, -1, 18}, {-1, 2, -1, 18},  {-1, 4, -1, 2},   // 20-23
-};
-
+// Slot 0 is never filled, so a ship row's 0 means no texture.
 unsigned int tekstuurista(int paikka)
 {
-    return paikka < 0 ? 0u : texture[paikka];
+    return paikka <= 0 || paikka >= TEKSTUUREJA ? 0u : texture[paikka];
 }
 
 void asetaTekstuurit(Alus& a)
 {
     if (a.numero < 0 || a.numero >= ALUKSIA)
         return;
-    const int* s = alustenTekstuurit[a.numero];
-    a.texture = tekstuurista(s[0]);
-    a.patitexture = tekstuurista(s[1]);
-    a.texture2 = tekstuurista(s[2]);
-    a.epatitexture = tekstuurista(s[3]);
+    const TekstuuriRivi& r = alustekstuurit[a.numero];
+    a.texture = tekstuurista(r.texture);
+    a.patitexture = tekstuurista(r.patitexture);
+    a.texture2 = tekstuurista(r.texture2);
+    a.epatitexture = tekstuurista(r.epatitexture);
 }
 
 // Loads a 24-bit RGB image into a new texture name of the slot. Anything else would draw

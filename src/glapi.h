@@ -15,6 +15,54 @@ extern int list_asteroid;                 // the asteroid sphere, list 1
 extern int list_int[100];                 // list_int[i] = i + 2: ship parts, flowers, mushroom, arrow
 extern float nuolirot;                    // spin of the menu arrow, degrees
 
+// Indices of list_int, shared by the list builders and the drawing code. A ship of
+// several lists has them in drawing order.
+enum MalliLista {
+    LISTA_LAATIKKO = 0,          // box from -1 to 1 (drawCube)
+    LISTA_PRISMA = 1,            // triangular prism (drawTri)
+    LISTA_ALUS2 = 2,
+    LISTA_ALUS4_RUNKO = 3,       // ship 4: hull, before the rotor
+    LISTA_ALUS1 = 4,
+    LISTA_ALUS4_SIIPI = 5,       // ship 4: wing and jets, after the rotor
+    LISTA_ALUS6_RUNKO = 6,       // ship 6: hull, leaves the matrix on the turret ring
+    LISTA_ALUS6_TORNI = 7,       // ship 6: turret
+    LISTA_ALUS7 = 8,
+    LISTA_ALUS8 = 9,             // leaves the matrix on the egg sac
+    LISTA_ALUS9 = 10,
+    LISTA_ALUS3 = 11,
+    LISTA_ALUS5 = 12,
+    LISTA_ALUS0_RUNKO = 13,      // ship 0: hull
+    LISTA_ALUS0_KUPU = 14,       // ship 0: canopy
+    LISTA_ALUS0_MOOTTORIT = 15,  // ship 0: engine pods and barrels
+    LISTA_ALUS10 = 16,
+    LISTA_ALUS11 = 17,
+    LISTA_ALUS12_RUNKO = 18,     // ship 12: hull, leaves the matrix on the engine
+    LISTA_KUKKA_SININEN = 19,    // flowers of fixed colours
+    LISTA_KUKKA_PUNAINEN = 20,
+    LISTA_KUKKA_VIOLETTI = 21,
+    LISTA_KUKKA_TIIMI = 22,      // flower in the caller's colour
+    LISTA_SIENI = 23,            // mushroom
+    LISTA_NUOLI = 24,            // menu arrow
+    LISTA_ALUS12_LOPPU = 25,     // ship 12: closes the state after the engine light
+    LISTA_ALUS13 = 26,
+    LISTA_ALUS14_RUNKO = 27,     // ship 14: hull
+    LISTA_ALUS14_MOOTTORI = 28,  // ship 14: engine block in the drawing code's colour
+    LISTA_ALUS15_RUNKO = 29,     // ship 15: body, legs and dome
+    LISTA_ALUS15_LIEKIT = 30,    // ship 15: flames
+    LISTA_ALUS15_SUOJA = 31,     // ship 15: the shielded form
+    LISTA_ALUS16_RUNKO = 32,     // ship 16: body, leaves the matrix at the tail root
+    LISTA_ALUS16_PYRSTO = 33,    // ship 16: tail
+    LISTA_ALUS17 = 34,
+    LISTA_ALUS18_RUNKO = 35,     // ship 18: body
+    LISTA_ALUS18_KIPINA = 36,    // ship 18: one spark quad
+    LISTA_ALUS19 = 37,
+    LISTA_ALUS20 = 38,
+    LISTA_ALUS21 = 39,
+    LISTA_ALUS21_VARJO = 40,     // ship 21 without colours, the intro's shadow
+    LISTA_ALUS22 = 41,
+    LISTA_ALUS23 = 42,
+};
+
 // --- Ship drawing flags (Alus_piirra.cpp) ---
 extern bool debugmode;                    // no team ring or name under the ships
 extern bool varjomode;                    // the intro draws a ship as its shadow

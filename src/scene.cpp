@@ -37,6 +37,8 @@ float asteina(double radiaanit)
     return static_cast<float>(radiaanit * 180 / 3.14);
 }
 
+} // namespace
+
 void laskeKamera()
 {
     // The box of every in-game pilot, wrecks included: it starts turned inside out (each side
@@ -88,6 +90,8 @@ void laskeKamera()
     beta2 = -asteina(std::atan2(r, h));
     beta = (19 * beta + beta2) / 20;
 }
+
+namespace {
 
 void liikutaPelaajat()
 {

@@ -36,6 +36,9 @@ extern pikkumiessiirto siirrot[SIIRTOJA];
 // who must choose buys a random ship it can afford.
 extern void (*alusvalinta)(int numero);
 
+// The camera step of a frame: follows the pilots in play and, in the 3D camera, tilts.
+void laskeKamera();
+
 // Advances the match by one frame; framecount only drives the star ripple.
 void calculateFrame(int framecount);
 

@@ -133,7 +133,7 @@ void lentajat()
 
 // The flower is opaque and its stem opens only under the centre, away from the camera, so
 // no back face can show: culling them halves what the rasteriser gets.
-void kulmakukka(int lista, float x, float y)
+void kulmakukka(MalliLista lista, float x, float y)
 {
     glEnable(GL_LIGHTING);
     glEnable(GL_DEPTH_TEST);
@@ -154,15 +154,15 @@ void kulmakukka(int lista, float x, float y)
 void reunat(const Suunta& d)
 {
     struct Reuna {
-        int kukka;
+        MalliLista kukka;
         float dx, dy;
         float r0, r1, g0, g1, b0, b1; // colour (c0 + (c1 - c0) * i / 20) per channel
     };
     static const Reuna reunat[4] = {
-        {19, -16, 0, 1, 0, 0, 0, 0, 1},
-        {20, 0, -12, 0, 1, 0, 0, 1, 0},
-        {19, 16, 0, 1, 0, 0, 1, 0, 0},
-        {21, 0, 12, 0, 1, 1, 0, 0, 0},
+        {LISTA_KUKKA_SININEN, -16, 0, 1, 0, 0, 0, 0, 1},
+        {LISTA_KUKKA_PUNAINEN, 0, -12, 0, 1, 0, 0, 1, 0},
+        {LISTA_KUKKA_SININEN, 16, 0, 1, 0, 0, 1, 0, 0},
+        {LISTA_KUKKA_VIOLETTI, 0, 12, 0, 1, 1, 0, 0, 0},
     };
     float x = 160, y = 120;
     for (const Reuna& r : reunat) {

@@ -17,7 +17,7 @@ void piirraSPisteet()
         glTranslatef(static_cast<float>(spiste[i].x), static_cast<float>(spiste[i].y), -35);
         glScalef(5, 5, 5);
         glRotatef(90, 1, 0, 0);
-        glCallList(list_int[23]);
+        glCallList(list_int[LISTA_SIENI]);
         glPopMatrix();
     }
     glEnable(GL_TEXTURE_2D);

@@ -43,41 +43,15 @@ void projektio(int x, int y, int w, int h)
     glLoadIdentity();
 }
 
-// The camera steps of a match frame, run until they settle for pilots that stand still.
-void kameraSeuraa(int cammode)
+// The game's own camera step, run from the start of a match until it settles for pilots
+// that stand still.
+void kameraSeuraa()
 {
     camposx = camposy = 0;
     camposz = 20;
     alfa = beta = alfa2 = beta2 = 0;
-    for (int n = 0; n < 400; n++) {
-        float minx = -160, maxx = 160, miny = -120, maxy = 120;
-        float a = 0, b = 0;
-        for (int i = 0; i < players; i++) {
-            const Player& p = player[i];
-            minx = std::fmin(minx, p.x);
-            maxx = std::fmax(maxx, p.x);
-            miny = std::fmin(miny, p.y);
-            maxy = std::fmax(maxy, p.y);
-            for (int j = 0; j < players; j++) {
-                a = std::fmax(a, std::fabs(p.x - player[j].x));
-                b = std::fmax(b, std::fabs(p.y - player[j].y));
-            }
-        }
-        camposx = (19 * camposx + (minx + maxx) / 2 / 1.2f) / 20;
-        camposy = (19 * camposy + (miny + maxy) / 2 / 1.2f) / 20;
-        const float k = cammode == 0 ? 1.0f : 0.75f;
-        const float t = a > k * b ? a : b;
-        camposz = (t * 4.0f / 3.0f + 19 * camposz) / 20;
-        if (cammode == 0) {
-            const float px = static_cast<float>(0.75 * camposx), py = static_cast<float>(0.75 * camposy);
-            const float h = static_cast<float>(camposz + 35), r = std::sqrt(px * px + py * py);
-            const float aste = 180 / 3.14f;
-            alfa = std::atan2(py, px) * aste;
-            alfa2 = (250 * alfa2 + (r / 50) * std::atan2(py, px) * aste) / (r / 50 + 250);
-            beta2 = -std::atan2(r, h) * aste;
-            beta = (19 * beta + beta2) / 20;
-        }
-    }
+    for (int n = 0; n < 400; n++)
+        laskeKamera();
 }
 
 } // namespace
@@ -208,7 +182,7 @@ void asetaOttelu(int cammode)
         s.blue = random(0.2);
         s.muoto = (i % 10 == 0) ? 10 : 0;
     }
-    kameraSeuraa(cammode);
+    kameraSeuraa();
 }
 
 Kuva lueKuva()
@@ -278,7 +252,7 @@ void nimilappu(int laji, float x, float y, float z, float koko)
 
 } // namespace
 
-void piirraHangaari(bool valintakulma)
+void piirraHangaari(bool valintakulma, bool kaasu)
 {
     const int solu = screenwidth / 6;
     glClearColor(0, 0, 0, 1);
@@ -286,7 +260,7 @@ void piirraHangaari(bool valintakulma)
     for (int k = 0; k < ALUKSIA; k++) {
         const int sx = (k % 6) * solu, sy = (3 - k / 6) * solu;
         projektio(sx, sy, solu, solu);
-        nayttolentaja(k % 16, false);
+        nayttolentaja(k % 16, kaasu);
         const float sade = static_cast<float>(alus[k].sade);
         const float etaisyys = 2.3f * sade / std::tan(22.5f * PI / 180);
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -34,8 +34,9 @@ bool tallennaPng(const char* polku, const Kuva& kuva);
 // Where world point (x, y, z) lands in the picture (rows from the top), with the current matrices.
 void ruudulle(double x, double y, double z, double& px, double& py);
 
-// Sheets: every ship in a 6 x 4 grid, from above as in a match or at the selection angle.
-void piirraHangaari(bool valintakulma);
+// Sheets: every ship in a 6 x 4 grid, from above as in a match or at the selection angle,
+// at rest or thrusting.
+void piirraHangaari(bool valintakulma, bool kaasu = false);
 // The 24 ships side by side at the size a match shows them.
 void piirraPelikoko();
 // Every printable character and some sample lines.

@@ -66,6 +66,8 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "hangar_match.png");
     piirraHangaari(true);
     ok &= talleta(kansio, "hangar_select.png");
+    piirraHangaari(true, true);
+    ok &= talleta(kansio, "hangar_thrust.png");
     // Weapons: every ship's shots, lines and trail.
     piirraAsearkki();
     ok &= talleta(kansio, "weapons_sheet.png");

@@ -3,21 +3,82 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <SDL/SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "Alustuksia.h"
 #include "Sets.h"
 #include "glapi.h"
 #include "harness.h"
 #include "main.h"
 #include "scene.h"
 #include "scene_piirra.h"
+
+// The quadric calls of the drawing code, recorded on their way to GLU: the list being
+// compiled (0 when drawn at once), the sizes and tessellation asked for, and for immediate
+// drawing the matrix and colour they land in. The test program's own definitions stand in
+// front of the library's, which they call on.
+struct Kvadrikki {
+    char laji; // 's' sphere, 'c' cylinder, 'd' disk
+    GLint lista;
+    double r1, r2;
+    GLint viipaleet, pinot;
+    std::array<GLfloat, 16> matriisi;
+    std::array<GLfloat, 4> vari;
+};
+static std::vector<Kvadrikki> kvadrikit;
+static bool kirjataan = false;
+
+static void kirjaa(char laji, double r1, double r2, GLint viipaleet, GLint pinot)
+{
+    if (!kirjataan)
+        return;
+    Kvadrikki q{laji, 0, r1, r2, viipaleet, pinot, {}, {}};
+    glGetIntegerv(GL_LIST_INDEX, &q.lista);
+    if (q.lista == 0) {
+        glGetFloatv(GL_MODELVIEW_MATRIX, q.matriisi.data());
+        glGetFloatv(GL_CURRENT_COLOR, q.vari.data());
+    }
+    kvadrikit.push_back(q);
+}
+
+template <typename F>
+static F kirjastosta(const char* nimi)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, nimi));
+}
+
+extern "C" void gluSphere(GLUquadric* q, GLdouble r, GLint viipaleet, GLint pinot)
+{
+    static auto oikea = kirjastosta<void (*)(GLUquadric*, GLdouble, GLint, GLint)>("gluSphere");
+    kirjaa('s', r, 0, viipaleet, pinot);
+    oikea(q, r, viipaleet, pinot);
+}
+
+extern "C" void gluCylinder(GLUquadric* q, GLdouble pohja, GLdouble karki, GLdouble korkeus, GLint viipaleet,
+                            GLint pinot)
+{
+    static auto oikea =
+        kirjastosta<void (*)(GLUquadric*, GLdouble, GLdouble, GLdouble, GLint, GLint)>("gluCylinder");
+    kirjaa('c', pohja, karki, viipaleet, pinot);
+    oikea(q, pohja, karki, korkeus, viipaleet, pinot);
+}
+
+extern "C" void gluDisk(GLUquadric* q, GLdouble sisa, GLdouble ulko, GLint viipaleet, GLint renkaat)
+{
+    static auto oikea = kirjastosta<void (*)(GLUquadric*, GLdouble, GLdouble, GLint, GLint)>("gluDisk");
+    kirjaa('d', sisa, ulko, viipaleet, renkaat);
+    oikea(q, sisa, ulko, viipaleet, renkaat);
+}
 
 namespace {
 
@@ -454,6 +515,28 @@ TEST_F(Piirto, AZeroHeightWindowKeepsTheWidthAsTheAspect)
     ReSizeGLScene(screenwidth, screenheight);
 }
 
+// The match pictures are taken with the game's camera: the box of the sixteen pilots runs
+// from x -135 to 130 and y -95 to 95, so the view settles on its centre over 1.2,
+// (-5 / 2 / 1.2, 0), at 4/3 of the widest spread (265); the 3D camera tilts towards it.
+TEST_F(Piirto, TheMatchPicturesUseTheGamesCamera)
+{
+    static const struct {
+        int cammode;
+        double alfa, beta;
+    } kamerat[] = {{1, 0, 0},
+                   // alfa = atan2(0, -1.5625) in the camera's degrees (180 / 3.14);
+                   // beta = -atan2(1.5625, 353.33 + 35) likewise.
+                   {0, 180.0913, -0.23063}};
+    for (const auto& k : kamerat) {
+        asetaOttelu(k.cammode);
+        EXPECT_NEAR(camposx, -5 / 2.0 / 1.2, 1e-3) << "camera " << k.cammode;
+        EXPECT_NEAR(camposy, 0, 1e-3) << "camera " << k.cammode;
+        EXPECT_NEAR(camposz, 265 * 4.0 / 3.0, 1e-2) << "camera " << k.cammode;
+        EXPECT_NEAR(alfa, k.alfa, 1e-3) << "camera " << k.cammode;
+        EXPECT_NEAR(beta, k.beta, 1e-4) << "camera " << k.cammode;
+    }
+}
+
 TEST_F(Piirto, TheFrameLeavesBlendingAndTexturingOnAndLightingAndDepthOff)
 {
     asetaOttelu(0);
@@ -480,6 +563,30 @@ TEST_F(Piirto, AReloadGivesThePilotsTheNewTextureNamesToo)
     EXPECT_EQ(alus[15].texture, texture[8]);
     EXPECT_EQ(alus[20].texture, texture[34]);
     EXPECT_EQ(alus[15].patitexture, 0u) << "slot 36 is never filled";
+}
+
+// The loader fills the catalogue from the ship rows of the texture table: slot 0 and the
+// never-filled slot 36 give no texture, every other slot its loaded name.
+TEST_F(Piirto, EveryShipTakesItsTexturesFromItsCatalogueRow)
+{
+    LoadGLTextures();
+    auto nimi = [](int paikka) { return paikka == 0 || paikka == 36 ? 0u : texture[paikka]; };
+    for (int k = 0; k < ALUKSIA; k++) {
+        const TekstuuriRivi& r = alustekstuurit[k];
+        EXPECT_EQ(alus[k].texture, nimi(r.texture)) << "ship " << k;
+        EXPECT_EQ(alus[k].patitexture, nimi(r.patitexture)) << "ship " << k;
+        EXPECT_EQ(alus[k].texture2, nimi(r.texture2)) << "ship " << k;
+        EXPECT_EQ(alus[k].epatitexture, nimi(r.epatitexture)) << "ship " << k;
+        for (unsigned int t : {alus[k].texture, alus[k].patitexture, alus[k].texture2, alus[k].epatitexture})
+            if (t != 0) {
+                EXPECT_TRUE(glIsTexture(t)) << "ship " << k;
+            }
+    }
+    // A few rows as the catalogue gives them.
+    EXPECT_EQ(alus[4].texture2, texture[13]);
+    EXPECT_EQ(alus[18].texture2, texture[40]);
+    EXPECT_EQ(alus[20].epatitexture, texture[41]);
+    EXPECT_EQ(alus[6].patitexture, 0u);
 }
 
 // A data folder holding only the given textures, copied from the run folder.
@@ -537,6 +644,200 @@ TEST_F(Piirto, AnImageThatIsNotRgbIsRefused)
             std::exit(0);
         },
         ::testing::ExitedWithCode(1), "textures/teksti.png.*not a 24-bit RGB image");
+}
+
+// Where the matrix stands after a list called on the identity.
+std::array<GLfloat, 16> listanJalkeen(MalliLista lista)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glCallList(list_int[lista]);
+    std::array<GLfloat, 16> m;
+    glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+    glPopMatrix();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    return m;
+}
+
+// A list may hand the drawing code a place (ship 6's turret ring, ship 8's egg sac, ship
+// 12's engine, ship 16's tail root), but never a scale: the parts placed after it keep the
+// sizes their rows give.
+TEST_F(Piirto, NoListLeavesAScaleAndOnlyFourLeaveAPlace)
+{
+    static const MalliLista paikanJattavat[] = {LISTA_ALUS6_RUNKO, LISTA_ALUS8, LISTA_ALUS12_RUNKO,
+                                                 LISTA_ALUS16_RUNKO};
+    for (int lista = LISTA_LAATIKKO; lista <= LISTA_ALUS23; lista++) {
+        const auto m = listanJalkeen(static_cast<MalliLista>(lista));
+        const std::string nimi = "list " + std::to_string(lista);
+        double skaala[3];
+        for (int sarake = 0; sarake < 3; sarake++)
+            skaala[sarake] = std::sqrt(m[4 * sarake] * m[4 * sarake] + m[4 * sarake + 1] * m[4 * sarake + 1] +
+                                       m[4 * sarake + 2] * m[4 * sarake + 2]);
+        EXPECT_TRUE(std::fabs(skaala[0] - 1) < 1e-5 && std::fabs(skaala[1] - 1) < 1e-5 && std::fabs(skaala[2] - 1) < 1e-5)
+            << nimi << " leaves a scale (" << skaala[0] << ", " << skaala[1] << ", " << skaala[2] << ")";
+        bool jattaa = false;
+        for (MalliLista l : paikanJattavat)
+            jattaa = jattaa || l == lista;
+        double poikkeama = 0;
+        for (int i = 0; i < 16; i++)
+            poikkeama = std::fmax(poikkeama, std::fabs(m[i] - ((i % 5 == 0) ? 1 : 0)));
+        if (!jattaa) {
+            EXPECT_LT(poikkeama, 1e-6) << nimi << " leaves a move or turn";
+        }
+    }
+}
+
+// Scale s, then move (x, y, z), then turn a degrees about x (a multiple of 90).
+std::array<GLfloat, 16> skaalaSiirtoKaanto(float s, float x, float y, float z, int a)
+{
+    const float c = a == 0 ? 1.0f : (a == 180 || a == -180 ? -1.0f : 0.0f);
+    const float n = a == 90 ? 1.0f : (a == -90 ? -1.0f : 0.0f);
+    return {s, 0, 0, 0, 0, s * c, s * n, 0, 0, -s * n, s * c, 0, s * x, s * y, s * z, 1};
+}
+
+// Ship laji alone at the origin heading up (no turn), no ring, on the identity matrix, with
+// its quadric calls recorded.
+void yksiAlus(int laji, bool kaasu)
+{
+    asetaLentaja(0, laji, 0, 0, 90, 0);
+    player[0].pylos = kaasu;
+    debugmode = true;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    kvadrikit.clear();
+    kirjataan = true;
+    alus[laji].piirra(0, 0, 0, 90, 90, 0);
+    kirjataan = false;
+    glPopMatrix();
+    debugmode = false;
+}
+
+std::vector<Kvadrikki> kiekot()
+{
+    std::vector<Kvadrikki> k;
+    for (const Kvadrikki& q : kvadrikit)
+        if (q.laji == 'd' && q.lista == 0)
+            k.push_back(q);
+    return k;
+}
+
+// The exhaust disks drawn live after the lists, in the ship's own frame: ship 7's at
+// (0, -1.5, 0), radius 0.35, turned +90 degrees about x when thrusting and -90 otherwise;
+// ship 8's (radius 0.5) and ship 12's (radius 0.2) where their lists hand over; ship 4's
+// two flames at (+-1, 0, 0.8).
+TEST_F(Piirto, TheExhaustDisksHaveThePlaceAndSizeOfTheirRows)
+{
+    const int d = 3;
+    asetaTaso(d);
+    const float s7 = 0.5f * static_cast<float>(alus[7].sade) / 1.1f;
+    for (bool kaasu : {true, false}) {
+        yksiAlus(7, kaasu);
+        const auto k = kiekot();
+        ASSERT_EQ(k.size(), 1u) << "thrust " << kaasu;
+        EXPECT_DOUBLE_EQ(k[0].r1, 0);
+        EXPECT_NEAR(k[0].r2, 0.35, 1e-9);
+        EXPECT_EQ(k[0].viipaleet, 8 * d + 8);
+        EXPECT_EQ(k[0].pinot, 2 * d);
+        const auto odotus = skaalaSiirtoKaanto(s7, 0, -1.5f, 0, kaasu ? 90 : -90);
+        for (int i = 0; i < 16; i++)
+            EXPECT_NEAR(k[0].matriisi[i], odotus[i], 1e-5) << "ship 7 thrust " << kaasu << " element " << i;
+    }
+
+    static const struct {
+        int laji;
+        MalliLista lista;
+        float skaala; // times sade
+        double sade;
+        int viipaleet, pinot;
+    } jatkot[] = {{8, LISTA_ALUS8, 0.5f / 1.1f, 0.5, 7 * d + 8, 2 * d + 2},
+                  {12, LISTA_ALUS12_RUNKO, 0.65f / 1.1f, 0.2, 6 * d + 8, 2 * d + 1}};
+    for (const auto& t : jatkot) {
+        yksiAlus(t.laji, true);
+        const auto k = kiekot();
+        ASSERT_EQ(k.size(), 1u) << "ship " << t.laji;
+        EXPECT_NEAR(k[0].r2, t.sade, 1e-9) << "ship " << t.laji;
+        EXPECT_EQ(k[0].viipaleet, t.viipaleet) << "ship " << t.laji;
+        EXPECT_EQ(k[0].pinot, t.pinot) << "ship " << t.laji;
+        const float s = t.skaala * static_cast<float>(alus[t.laji].sade);
+        // Facing up at the ship's scale, moved to the place the list hands over.
+        const auto paikka = listanJalkeen(t.lista);
+        const auto odotus = skaalaSiirtoKaanto(s, paikka[12], paikka[13], paikka[14], 0);
+        for (int i = 0; i < 16; i++)
+            EXPECT_NEAR(k[0].matriisi[i], odotus[i], 1e-5) << "ship " << t.laji << " element " << i;
+    }
+
+    // Ship 4 is scaled (0.6, 0.6, 0.7) x sade.
+    yksiAlus(4, true);
+    const auto k = kiekot();
+    ASSERT_EQ(k.size(), 2u);
+    const float r = static_cast<float>(alus[4].sade);
+    for (int i = 0; i < 2; i++) {
+        const float x = i == 0 ? -1.0f : 1.0f;
+        EXPECT_NEAR(k[i].r2, 0.3, 1e-9);
+        EXPECT_EQ(k[i].viipaleet, 8 * d + 5);
+        EXPECT_EQ(k[i].pinot, 2 * d + 2);
+        EXPECT_NEAR(k[i].matriisi[12], 0.6f * r * x, 1e-5);
+        EXPECT_NEAR(k[i].matriisi[13], 0, 1e-5);
+        EXPECT_NEAR(k[i].matriisi[14], 0.7f * r * 0.8f, 1e-5);
+    }
+    yksiAlus(4, false);
+    EXPECT_TRUE(kiekot().empty()) << "no flames without thrust";
+}
+
+// Ship 7's disk takes the colour its model last set, one of its row's, thrusting or not.
+TEST_F(Piirto, ShipSevensExhaustHasAColourOfItsRow)
+{
+    static const float rivi[5][3] = {{0.6f, 0.6f, 0.6f}, {0.7f, 0.5f, 0.5f}, {0.8f, 0.3f, 0.3f}, {0.5f, 0.5f, 0.5f},
+                                     {0.8f, 0.1f, 0.1f}};
+    for (bool kaasu : {false, true}) {
+        yksiAlus(7, kaasu);
+        const auto k = kiekot();
+        ASSERT_EQ(k.size(), 1u);
+        const auto& c = k[0].vari;
+        bool loytyi = false;
+        for (const auto& v : rivi)
+            loytyi = loytyi || (std::fabs(c[0] - v[0]) < 1e-6 && std::fabs(c[1] - v[1]) < 1e-6 &&
+                                std::fabs(c[2] - v[2]) < 1e-6);
+        EXPECT_TRUE(loytyi) << "thrust " << kaasu << ": (" << c[0] << ", " << c[1] << ", " << c[2] << ")";
+    }
+}
+
+// A flower is a stem cylinder (4d + 5 by d + 1), a centre and six petals, the spheres
+// 6d + 8 by 5d + 5, or 4d + 5 stacks in lists 21 and 22.
+TEST_F(Piirto, TheFlowersAreTessellatedByTheDetail)
+{
+    for (int d : {0, 1, 3}) {
+        kvadrikit.clear();
+        kirjataan = true;
+        asetaTaso(d);
+        kirjataan = false;
+        for (MalliLista lista : {LISTA_KUKKA_SININEN, LISTA_KUKKA_PUNAINEN, LISTA_KUKKA_VIOLETTI, LISTA_KUKKA_TIIMI}) {
+            const std::string nimi = "list " + std::to_string(lista) + " detail " + std::to_string(d);
+            const int pinot = lista <= LISTA_KUKKA_PUNAINEN ? 5 * d + 5 : 4 * d + 5;
+            int putkia = 0, palloja = 0;
+            for (const Kvadrikki& q : kvadrikit) {
+                if (q.lista != list_int[lista])
+                    continue;
+                if (q.laji == 'c') {
+                    putkia++;
+                    EXPECT_EQ(q.viipaleet, 4 * d + 5) << nimi;
+                    EXPECT_EQ(q.pinot, d + 1) << nimi;
+                } else if (q.laji == 's') {
+                    palloja++;
+                    EXPECT_EQ(q.viipaleet, 6 * d + 8) << nimi << " sphere " << palloja;
+                    EXPECT_EQ(q.pinot, pinot) << nimi << " sphere " << palloja;
+                }
+            }
+            EXPECT_EQ(putkia, 1) << nimi;
+            EXPECT_EQ(palloja, 7) << nimi;
+        }
+    }
+    asetaTaso(3);
 }
 
 } // namespace
