@@ -14,6 +14,8 @@
 #include "audio_musiikki.h"
 #include "lippu.h"
 #include "main.h"
+#include "scene.h"
+#include "scene_valinta.h"
 
 namespace {
 
@@ -126,6 +128,8 @@ int main(int argc, char** argv)
     if (!dserver) {
         lueSoittolista();
         initAudio();
+        // Pilots who choose their ships do it on the selection screen.
+        alusvalinta = valitseAlus;
     }
     alota();
     if (!dserver)

@@ -182,8 +182,3 @@ void valitseAlus(int numero)
             p.pylos = p.palas = p.pfire = p.pright = p.pleft = false;
     }
 }
-
-namespace {
-// Every program with the front end chooses ships on this screen.
-const bool valintaKytketty = (alusvalinta = valitseAlus, true);
-}

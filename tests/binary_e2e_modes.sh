@@ -40,9 +40,19 @@ done
 taps Up 4                          # "Start With 20 Credits"
 press Return
 shot selection $new
+[ "$(red_text "$name")" -gt 3000 ] || fail "no selection screen after the chosen-ships item"
 taps Down 2                        # ship 1, then ship 2 (the arrow keys of pilot 1)
 shot selection_ship3 2000
+[ "$(red_text "$name")" -gt 3000 ] || fail "the selection screen went away before the pilot chose"
 press Return                       # pilot 1 buys ship 2; the computer walks to its choice
+# The computer pilot is shown walking to its ship (a step every 5 frames, then half a second
+# of thought): wait until the match itself is on the screen.
+i=0
+while grab "$work/c.png" && [ "$(red_text "$work/c.png")" -gt 3000 ]; do
+    i=$((i + 1))
+    [ $i -lt 50 ] || fail "the computer pilot never finished choosing"
+    sleep 0.2
+done
 shot chosen_match $new
 press Escape
 shot chosen_interrupted $new
@@ -64,6 +74,7 @@ shot one_team_localmenu $new
 taps Down 3                        # Start With Credits & Random Ships
 press Return
 shot victory $new
+[ "$(red_text "$name")" -gt 3000 ] || fail "no victory screen after a one-team credit match"
 press Return                       # leaves the victory screen
 shot after_victory $new
 press Escape

@@ -119,6 +119,9 @@ skip_intro()
     still
 }
 
+# Pixels of the menus' red text in a picture (the selection and victory screens are mostly that).
+red_text() { convert "$1" -fuzz 25% -fill white -opaque red -fill black +opaque white -format '%[fx:int(mean*w*h)]' info: 2>/dev/null; }
+
 # Waits for the game to end by itself and checks it ended well.
 wait_exit()
 {
