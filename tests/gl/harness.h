@@ -48,6 +48,8 @@ void suljeIntro();
 // The match world of an objective mode (2, 3, 4): the 16-pilot match with its flowers or
 // mushroom, asteroids and little men in view, and scores on the display (harness_maailma.cpp).
 void asetaTavoiteOttelu(int tila);
+// The 16-pilot match after `ruutuja` frames of the real frame step with every trigger held.
+void asetaTulitaistelu(int ruutuja);
 // A finished match for the victory screen: an objective win (tila 2..4) or a credit win (0).
 void asetaVoitto(int tila);
 

@@ -1,6 +1,9 @@
 // Harness scenes of the match world: objective modes, asteroids, little men, victory.
 #include "harness.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "ctf.h"
 #include "domination.h"
 #include "main.h"
@@ -40,6 +43,30 @@ void asetaTavoiteOttelu(int tila)
         m.x = 20 + 3.0f * i;
         m.y = 5 + (i % 3) * 2.5f;
     }
+}
+
+void asetaTulitaistelu(int ruutuja)
+{
+    asetaOttelu(1);
+    gamemode = 1;
+    // Every pilot turns to the planet and holds its trigger; the game's own frame step flies,
+    // fires, moves the shots and scores the hits.
+    for (int i = 0; i < PELAAJIA; i++) {
+        Player& p = player[i];
+        if (p.kuolema > 0)
+            continue;
+        p.kulma = p.asekulma = static_cast<float>(std::atan2(-p.y, -p.x) * 180 / PI);
+        p.pylos = false;
+        p.pfire = true;
+        p.ihmispelaaja = true;
+    }
+    for (int n = 0; n < ruutuja; n++)
+        calculateFrame(n);
+    int elavia = 0;
+    for (int i = 0; i < PELAAJIA; i++)
+        for (int k = 0; k < maksimipadit; k++)
+            elavia += player[i].pati[k].aika > 0;
+    std::printf("firefight: %d shots in flight after %d frames\n", elavia, ruutuja);
 }
 
 void asetaVoitto(int tila)

@@ -103,6 +103,10 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "match_credits_6.png");
     players = PELAAJIA;
     pistepeli = false;
+    asetaTaso(3);
+    asetaTulitaistelu(170);
+    piirraKuva();
+    ok &= talleta(kansio, "match_firefight_2d.png");
 
     piirraTekstinayte();
     ok &= talleta(kansio, "text_sample.png");
