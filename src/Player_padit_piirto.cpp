@@ -21,22 +21,6 @@ namespace {
 // The glow every puff of a trail is drawn with.
 const int HEHKU = 18;
 
-// A unit sprite of half-size s facing +z, one unit above the current origin.
-void sprite(float s)
-{
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
-    glTexCoord2f(0, 1);
-    glVertex3f(-s, -s, 1);
-    glTexCoord2f(1, 1);
-    glVertex3f(s, -s, 1);
-    glTexCoord2f(1, 0);
-    glVertex3f(s, s, 1);
-    glTexCoord2f(0, 0);
-    glVertex3f(-s, s, 1);
-    glEnd();
-}
-
 // How one ship's primary projectiles look.
 struct PatiPiirto {
     void (*piirra)(const Player& p, const PatiPiirto& t); // draws the live projectiles
@@ -140,10 +124,10 @@ void kranaatit(const Player& p, const PatiPiirto&)
         glColor4f(1, 1, 1, 1);
         if (i == 0) {
             glBindTexture(GL_TEXTURE_2D, p.alus.texture2);
-            sprite(static_cast<float>(p.alus.epatisade));
+            piirraSprite(static_cast<float>(p.alus.epatisade));
         } else {
             glBindTexture(GL_TEXTURE_2D, p.alus.patitexture);
-            sprite(static_cast<float>(p.alus.patisade));
+            piirraSprite(static_cast<float>(p.alus.patisade));
         }
         glPopMatrix();
     }

@@ -35,17 +35,7 @@ void Player::piirraAlkuSirpaleet()
             glBindTexture(GL_TEXTURE_2D, texture[18]);
             glColor4f(static_cast<float>(s.red), static_cast<float>(s.green), static_cast<float>(s.blue),
                       static_cast<float>(1 - t * t));
-            glBegin(GL_QUADS);
-            glNormal3f(0, 0, 1);
-            glTexCoord2f(0, 1);
-            glVertex3f(-k, -k, 1);
-            glTexCoord2f(1, 1);
-            glVertex3f(k, -k, 1);
-            glTexCoord2f(1, 0);
-            glVertex3f(k, k, 1);
-            glTexCoord2f(0, 0);
-            glVertex3f(-k, k, 1);
-            glEnd();
+            piirraSprite(k);
             glPopMatrix();
         }
     }

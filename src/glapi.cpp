@@ -308,3 +308,18 @@ double gl_pituus(const char* text)
         summa += letterwidth[static_cast<unsigned char>(text[i])];
     return summa;
 }
+
+void piirraSprite(float s)
+{
+    glBegin(GL_QUADS);
+    glNormal3f(0, 0, 1);
+    glTexCoord2f(0, 1);
+    glVertex3f(-s, -s, 1);
+    glTexCoord2f(1, 1);
+    glVertex3f(s, -s, 1);
+    glTexCoord2f(1, 0);
+    glVertex3f(s, s, 1);
+    glTexCoord2f(0, 0);
+    glVertex3f(-s, s, 1);
+    glEnd();
+}

@@ -89,6 +89,9 @@ void setLists();
 // Compiles the 24 ship models.
 void alusPiirto();
 void drawCube();
+// A textured square of half-size s facing +z, one unit above the current origin: the sprite
+// of projectiles, puffs, little men and glowing fragments.
+void piirraSprite(float s);
 void drawTri();
 
 #endif

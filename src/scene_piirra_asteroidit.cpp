@@ -43,17 +43,7 @@ void piirraPikkumiehet()
         glPushMatrix();
         glTranslatef(m.x, m.y, -35);
         glRotatef(-90, 0, 0, 1);
-        glBegin(GL_QUADS);
-        glNormal3f(0, 0, 1);
-        glTexCoord2f(0, 1);
-        glVertex3f(-s, -s, 1);
-        glTexCoord2f(1, 1);
-        glVertex3f(s, -s, 1);
-        glTexCoord2f(1, 0);
-        glVertex3f(s, s, 1);
-        glTexCoord2f(0, 0);
-        glVertex3f(-s, s, 1);
-        glEnd();
+        piirraSprite(s);
         glPopMatrix();
     }
 }
