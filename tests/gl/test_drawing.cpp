@@ -19,6 +19,7 @@
 #include "Sets.h"
 #include "glapi.h"
 #include "harness.h"
+#include "ikkunatesti.h"
 #include "main.h"
 #include "scene.h"
 #include "scene_piirra.h"
@@ -82,28 +83,13 @@ extern "C" void gluDisk(GLUquadric* q, GLdouble sisa, GLdouble ulko, GLint viipa
 
 namespace {
 
-bool valmis = false;
-bool ikkunaEpaonnistui = false;
-
-class Piirto : public ::testing::Test {
+class Piirto : public IkkunaTesti<1024, 768> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!ZARNU_HAVE_DATA || valmis || !std::getenv("DISPLAY"))
-            return;
-        if (avaaIkkuna(1024, 768)) {
-            alustaPeli();
-            valmis = true;
-        } else {
-            ikkunaEpaonnistui = true;
-        }
-    }
     void SetUp() override
     {
-        // With a display present a window that will not open is a failure, not a skip.
-        ASSERT_FALSE(ikkunaEpaonnistui) << "no GL window on " << std::getenv("DISPLAY") << ": " << SDL_GetError();
-        if (!valmis)
-            GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
+        IkkunaTesti<1024, 768>::SetUp();
+        if (eiAjeta())
+            return;
         asetaTaso(3);
         tyhjaAreena(1);
     }

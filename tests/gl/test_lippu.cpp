@@ -10,26 +10,19 @@
 
 #include "Sets.h"
 #include "harness.h"
+#include "ikkunatesti.h"
 #include "lippu.h"
 #include "main.h"
 
 namespace {
 
-bool valmis = false;
-
-class Intro : public ::testing::Test {
+class Intro : public IkkunaTesti<640, 480> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (ZARNU_HAVE_DATA && !valmis && avaaIkkuna(640, 480)) {
-            alustaPeli();
-            valmis = true;
-        }
-    }
     void SetUp() override
     {
-        if (!valmis)
-            GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
+        IkkunaTesti<640, 480>::SetUp();
+        if (eiAjeta())
+            return;
         entterpressed = escpressed = false;
         sets->fps = 100;
         calculatefps = 100;

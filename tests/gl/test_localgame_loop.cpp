@@ -6,25 +6,18 @@
 
 #include "Menu.h"
 #include "harness.h"
+#include "ikkunatesti.h"
 #include "main.h"
 
 namespace {
 
-bool valmis = false;
-
-class PaikallinenSilmukka : public ::testing::Test {
+class PaikallinenSilmukka : public IkkunaTesti<640, 480> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (ZARNU_HAVE_DATA && !valmis && avaaIkkuna(640, 480)) {
-            alustaPeli();
-            valmis = true;
-        }
-    }
     void SetUp() override
     {
-        if (!valmis)
-            GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
+        IkkunaTesti<640, 480>::SetUp();
+        if (eiAjeta())
+            return;
         players = 4;
         fullcredits = 200;
         gamemode = 1;
