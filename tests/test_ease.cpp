@@ -245,17 +245,18 @@ TEST_F(Ease, EveryShipUsesItsSpecialFromAFixedState)
 // 21's colour.
 TEST_F(Ease, RandomUsesStayWithinTheirRanges)
 {
+    // About one draw in sixty falls within 20 of the planet and is drawn again.
+    for (int kerta = 0; kerta < 500; kerta++) {
+        Player& p = kayttaja(6);
+        p.ease();
+        EXPECT_TRUE(p.teleportattu);
+        EXPECT_LE(std::fabs(p.uusx), 160);
+        EXPECT_LE(std::fabs(p.uusy), 120);
+        EXPECT_GE(std::hypot(p.uusx, p.uusy), 20);
+        // The jump itself is the flight step's.
+        EXPECT_EQ(p.x, X0);
+    }
     for (int kerta = 0; kerta < 30; kerta++) {
-        {
-            Player& p = kayttaja(6);
-            p.ease();
-            EXPECT_TRUE(p.teleportattu);
-            EXPECT_LE(std::fabs(p.uusx), 160);
-            EXPECT_LE(std::fabs(p.uusy), 120);
-            EXPECT_GE(std::hypot(p.uusx, p.uusy), 20);
-            // The jump itself is the flight step's.
-            EXPECT_EQ(p.x, X0);
-        }
         {
             // From the tail's end, backwards from the tail's heading; kulma is left alone.
             Player& p = kayttaja(22);
@@ -648,7 +649,8 @@ TEST_F(Ease, LittleMenAtMostFourPerPilotAndNeverTheLastPoint)
 {
     players = 8;
     Player& p = lentaja(0, 10, 50, 50);
-    const double etaisyydet[] = {5, 13, 17, 21, 23, 30};
+    // Each limit counts only below it.
+    const double etaisyydet[] = {10.9, 11, 15, 19, 23, 30};
     const int mahdollisuudet[] = {4, 3, 2, 1, 0, 0};
     for (int k = 0; k < 6; k++) {
         Player& t = lentaja(k + 1, 3, static_cast<float>(50 + etaisyydet[k]), 50);
