@@ -808,6 +808,25 @@ TEST_F(Ease, TheFuelShieldEndsOnlyWithTheFuel)
     EXPECT_NEAR(kehykset, 1 + 146 + 1, 1);
 }
 
+// Ship 0's shield, by contrast, ends with its duration: the frame of the use counts the first of
+// its 125 down, so the 125th flight step lowers it.
+TEST_F(Ease, TheTimedShieldEndsWithItsDuration)
+{
+    Player& p = lentaja(0, 0, 50, 50);
+    aseta(1, 1, -120, -100);
+    p.pease = true;
+    p.liiku();
+    ASSERT_TRUE(p.suojapaalla);
+    p.pease = false;
+    for (int n = 2; n < 125; n++) {
+        p.x = p.y = 50;
+        p.liiku();
+        ASSERT_TRUE(p.suojapaalla) << "frame " << n;
+    }
+    p.liiku();
+    EXPECT_FALSE(p.suojapaalla);
+}
+
 // Ship 23's bombs go where the ship is, one per slot of its two.
 TEST_F(Ease, TimedBombsTakeTheTwoSlotsInTurn)
 {
