@@ -938,6 +938,40 @@ TEST_F(Ease, TheFlightStepPressesTheSpecial)
     joinpeli = false;
 }
 
+// Every ship holding its special key through a long crowded match: each use stays inside the
+// ship's own special slots, the lines and the little men inside their arrays.
+TEST_F(Ease, EverySpecialHeldThroughAMatchStaysInsideItsPools)
+{
+    players = PELAAJIA;
+    for (int kierros = 0; kierros < 2; kierros++) {
+        for (int i = 0; i < players; i++) {
+            Player& p = lentaja(i, (i + kierros * 8) % ALUKSIA, static_cast<float>(random(200) - 100),
+                                static_cast<float>(random(160) - 80));
+            p.tiimi = i % 4;
+            p.pease = true;
+            p.pfire = i % 2 == 0;
+        }
+        for (int frame = 0; frame < 1500; frame++) {
+            for (int i = 0; i < players; i++)
+                player[i].pease = true;
+            calculateFrame(frame);
+            for (int i = 0; i < players; i++) {
+                const Player& p = player[i];
+                SCOPED_TRACE(testing::Message() << "frame " << frame << " ship " << p.alus.numero);
+                // A new life on another ship keeps the old ship's slots as they were.
+                if (p.alus.numero == (i + kierros * 8) % ALUKSIA) {
+                    for (int k = static_cast<int>(p.alus.maxepadit); k < maksimiepadit; k++)
+                        ASSERT_LE(p.epati[k].aika, 0) << "slot " << k;
+                }
+                ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+                ASSERT_TRUE(std::isfinite(p.energia) && std::isfinite(p.fuel));
+            }
+            for (const Pati& m : pikkumies)
+                ASSERT_LE(m.aika, 3000);
+        }
+    }
+}
+
 TEST_F(Ease, AShipNumberOutsideTheCatalogueDoesNothing)
 {
     for (const int n : {-1, 24}) {
