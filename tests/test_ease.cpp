@@ -178,8 +178,8 @@ TEST_F(Ease, EveryShipUsesItsSpecialFromAFixedState)
         // Nothing in reach: nothing at all.
         {7, -1, 0, 0, HILJAA, 0, 0, false, 1, VX0, VY0, 0, 0, {}},
         {8, -1, 15, 35, EAMPUMIS, 1, 0, false, 1, VX0, VY0, 0, 0,
-         {{0, taakseX(1.1, 2.4), taakseY(1.1, 2.4), 0.4 * c(K0 + 180) + VX0, 0.4 * s(K0 + 180) + VY0,
-           1000, 300, 0}}},
+         {{0, taakseX(1.1, 2.4), taakseY(1.1, 2.4), 0.4 * c(K0 + 180) + VX0,
+           0.4 * s(K0 + 180) + VY0, 1000, 300, 0}}},
         {9, -1, 30, 35, EAMPUMIS, 1, 0, false, 1, VX0, VY0, 0, 0,
          {{0, taakseX(1.1, 2.8), taakseY(1.1, 2.8), 0.3 * c(K0 + 180), 0.3 * s(K0 + 180), 3000,
            300, 0}}},
@@ -945,8 +945,9 @@ TEST_F(Ease, EverySpecialHeldThroughAMatchStaysInsideItsPools)
     players = PELAAJIA;
     for (int kierros = 0; kierros < 2; kierros++) {
         for (int i = 0; i < players; i++) {
-            Player& p = lentaja(i, (i + kierros * 8) % ALUKSIA, static_cast<float>(random(200) - 100),
-                                static_cast<float>(random(160) - 80));
+            const float x = static_cast<float>(random(200) - 100);
+            const float y = static_cast<float>(random(160) - 80);
+            Player& p = lentaja(i, (i + kierros * 8) % ALUKSIA, x, y);
             p.tiimi = i % 4;
             p.pease = true;
             p.pfire = i % 2 == 0;
