@@ -88,6 +88,10 @@ public:
     // Does a projectile (a copy) of a ship of type alus2 hit this pilot?
     bool tormaa(Pati pati2, Alus alus2);
 
+    // One use of the special ability (the flight step calls it while the key is held and the
+    // fuel and the delay allow).
+    void ease();
+
     // Exhaust trail, line segments and status panel.
     void laskeKaasujaljet();
     void laskeViivat();

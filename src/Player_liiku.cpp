@@ -314,9 +314,8 @@ void Player::liiku()
     const bool vasen = joinpeli ? joinleft : pleft;
     const bool oikea = joinpeli ? joinright : pright;
 
-    if (saaKayttaaErikoista(*this, easenappi)) {
-        // The special abilities hook in here (ease()).
-    }
+    if (saaKayttaaErikoista(*this, easenappi))
+        ease();
     if (easekesto > 0)
         easekesto -= 1;
     if (suojapaalla && lentomuoto(*this).kuluttaa) {
