@@ -196,22 +196,27 @@ TEST_F(Tekoaly, Ship4FiresAShellWhenAimedAndHoldsItWhileItClosesIn)
 
 TEST_F(Tekoaly, Ship22TurnsAwayWhenCloseAndTowardsWhenFar)
 {
-    // Heading 0; the target 60 degrees to the left, or 120.
+    // Heading 0; the target 60 degrees to the left, or 120. Ship 8 turns away only from a
+    // target behind it within 40.
     struct Tapaus {
         const char* mika;
+        int laiva;
         double d, suunta;
         bool vasen;
     };
     const Tapaus tapaukset[] = {
-        {"close ahead: away", 30, 60, false},
-        {"far ahead: towards", 100, 60, true},
-        {"middle distance ahead: towards", 60, 60, true},
-        {"middle distance behind: away", 60, 120, false},
-        {"far behind: towards", 100, 120, true},
+        {"close ahead: away", 22, 30, 60, false},
+        {"far ahead: towards", 22, 100, 60, true},
+        {"middle distance ahead: towards", 22, 60, 60, true},
+        {"middle distance behind: away", 22, 60, 120, false},
+        {"far behind: towards", 22, 100, 120, true},
+        {"ship 8, close ahead: towards", 8, 30, 60, true},
+        {"ship 8, close behind: away", 8, 30, 120, false},
+        {"ship 8, behind beyond 40: towards", 8, 60, 120, true},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.mika);
-        Player& p = kaksintaistelu(22, 0, t.d, t.suunta);
+        Player& p = kaksintaistelu(t.laiva, 0, t.d, t.suunta);
         p.ailiiku();
         EXPECT_EQ(p.pleft, t.vasen);
         EXPECT_EQ(p.pright, !t.vasen);
@@ -232,7 +237,7 @@ TEST_F(Tekoaly, Ship18HuntsTheNearestAsteroidWhenOutOfFuel)
         {"with fuel, at the target above", 35, {-100, 30}, {1000, 1000}, true},
         {"without fuel, at the asteroid below", 5, {-100, 30}, {1000, 1000}, false},
         {"the nearer asteroid wins", 5, {-100, 30}, {-100, 75}, true},
-        {"an asteroid near the edge is no aim", 5, {-100, 30}, {-100, 112}, false},
+        {"an asteroid near the edge is no aim", 5, {-100, -10}, {-100, 112}, false},
         {"no asteroid: direction 0", 5, {1000, 1000}, {1000, 1000}, true},
     };
     for (const Tapaus& t : tapaukset) {
@@ -249,6 +254,10 @@ TEST_F(Tekoaly, Ship18HuntsTheNearestAsteroidWhenOutOfFuel)
         EXPECT_EQ(p.pright, !t.vasen);
         EXPECT_FALSE(p.pylos) << "ship 18 flies by itself";
     }
+    Player& p = kaksintaistelu(18, 0, 30, 0);
+    p.pylos = true;
+    p.ailiiku();
+    EXPECT_FALSE(p.pylos) << "not even with the target dead ahead";
 }
 
 TEST_F(Tekoaly, TheCollectorChasesTheLastLiveLittleMan)
@@ -328,21 +337,26 @@ TEST_F(Tekoaly, ShipsThatFleeWithTheirSpecialPressItNearThePlanet)
     // 15 left of the planet, nose outward, falling in: ship 14 flees with its special (its own
     // row alone would not press it, the target being far); ship 1 has no such escape; without
     // a target the escape is dropped.
+    // Drifting almost sideways it is only the pull that brings it in (velocity without the
+    // pull: (0.001 - 15 x 0.08 / 15^2.3, 0.05), just past a right angle to the centre): no escape.
     struct Tapaus {
         const char* mika;
         int laiva;
+        float xv, yv;
         bool kohde, pease;
     };
     const Tapaus tapaukset[] = {
-        {"ship 14 flees", 14, true, true},
-        {"ship 1 does not", 1, true, false},
-        {"no target: dropped", 14, false, false},
+        {"ship 14 flees", 14, 0.2f, 0, true, true},
+        {"ship 1 does not", 1, 0.2f, 0, true, false},
+        {"no target: dropped", 14, 0.2f, 0, false, false},
+        {"drawn in by the pull alone: no escape", 14, 0.001f, 0.05f, true, false},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.mika);
         players = t.kohde ? 2 : 1;
         Player& p = aseta(0, t.laiva, -15, 0, 180);
-        p.xvauhti = 0.2f;
+        p.xvauhti = t.xv;
+        p.yvauhti = t.yv;
         aseta(1, 1, -100, 100);
         p.ailiiku();
         EXPECT_EQ(p.pease, t.pease);
