@@ -16,13 +16,13 @@ namespace {
 
 // Thrust rows.
 enum Kaasu {
-    KAASU_KOHTI,       // when roughly facing the target
-    KAASU_KANTAMA,     // facing it and still beyond two thirds of own range
-    KAASU_VASTAKANTAMA,// facing it and beyond the target's own range
-    KAASU_AINA,        // always
-    KAASU_RYNNAYS,     // only when close, and then only dead on
-    KAASU_PIKKUMIEHET, // chases the little men, or flies as KAASU_KANTAMA when there are none
-    KAASU_EI,          // never: the ship flies by itself
+    KAASU_KOHTI,        // when roughly facing the target
+    KAASU_KANTAMA,      // facing it and still beyond two thirds of own range
+    KAASU_VASTAKANTAMA, // facing it and beyond the target's own range
+    KAASU_AINA,         // always
+    KAASU_RYNNAYS,      // only when close, and then only dead on
+    KAASU_PIKKUMIEHET,  // chases the little men, or flies as KAASU_KANTAMA when there are none
+    KAASU_EI,           // never: the ship flies by itself
 };
 
 // Steering rows.
@@ -556,10 +556,14 @@ const Aitapa aitavat[ALUKSIA] = {
     /* 23 */ {KAASU_KOHTI, OHJAA_JOHTO, 0, false, ammuLentaen, ei},
 };
 
+// A ship number outside the catalogue hunts the plain way and uses no special.
+const Aitapa tavallinenTapa = {KAASU_KOHTI, OHJAA_JOHTO, 0, false, ammuTahdaten, ei};
+
 const Aitapa& aitapa(const Alus& a)
 {
-    const int n = a.numero >= 0 && a.numero < ALUKSIA ? a.numero : 1;
-    return aitavat[n];
+    if (a.numero < 0 || a.numero >= ALUKSIA)
+        return tavallinenTapa;
+    return aitavat[a.numero];
 }
 
 } // namespace
