@@ -1,6 +1,7 @@
 // Cost of one simulation frame with 16 pilots at the highest detail: flying with random buttons
-// and empty pools; a typical mix of ships with live projectiles; every pool full (the worst
-// case); and 1 000 to 16 000 live projectiles, to show the cost grows with what is alive.
+// and empty pools; a match of 16 computer pilots, and their decisions alone; a typical mix of
+// ships with live projectiles; every pool full (the worst case); and 1 000 to 16 000 live
+// projectiles, to show the cost grows with what is alive.
 // Pools are filled directly and put back every few frames, so the number alive stays put.
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,44 @@ void BM_calculateFrame16(benchmark::State& state)
     puraOttelu();
 }
 BENCHMARK(BM_calculateFrame16)->Unit(benchmark::kMicrosecond);
+
+// A real match of 16 computer pilots: they hunt, fire, die and come back as in the game. The
+// first 2 000 frames are played before timing, so the pools hold what a fight keeps alive.
+void computerMatch()
+{
+    rakennaOttelu();
+    for (int i = 0; i < players; i++) {
+        player[i].ihmispelaaja = false;
+        player[i].tiimi = i;
+    }
+    for (int f = 0; f < 2000; f++)
+        calculateFrame(f);
+}
+
+void BM_frame16Computers(benchmark::State& state)
+{
+    computerMatch();
+    int frame = 2000;
+    for (auto _ : state)
+        calculateFrame(frame++);
+    state.SetItemsProcessed(state.iterations());
+    puraOttelu();
+}
+BENCHMARK(BM_frame16Computers)->Unit(benchmark::kMicrosecond);
+
+// The computer pilots' share of that frame: their 16 decisions alone, in a mid-match state.
+void BM_ailiiku16(benchmark::State& state)
+{
+    computerMatch();
+    for (auto _ : state) {
+        for (int i = 0; i < players; i++)
+            player[i].ailiiku();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+    puraOttelu();
+}
+BENCHMARK(BM_ailiiku16)->Unit(benchmark::kMicrosecond);
 
 // --- Matches with live projectiles ---
 

@@ -79,6 +79,9 @@ public:
     // Contact between this pilot and pilot i, whose next position is (x2, y2).
     bool tormaa(double x2, double y2, double sade2, int i);
 
+    // The computer pilot's choice of keys for this frame (pylos, pleft, pright, pfire, pease).
+    void ailiiku();
+
     // Firing: one pull of the trigger as this ship's primary weapon.
     void ammu();
     // One frame of the primary projectiles: flight laws, hits on pilots, lifetime.

@@ -13,6 +13,7 @@
 #include "Player_liiku.h"
 #include "main.h"
 #include "scene.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -427,8 +428,11 @@ bool zappaa(Player& p, double (*vahinko)(const Player&), bool tahtaa)
         const double reach = t.alus.sade * 0.785 + p.alus.patisade;
         if (dx * dx + dy * dy >= reach * reach)
             continue;
-        if (master() && !kilpiYlhaalla(t))
-            t.energia = static_cast<float>(t.energia - vahinko(p));
+        if (master() && !kilpiYlhaalla(t)) {
+            const double v = vahinko(p);
+            t.energia = static_cast<float>(t.energia - v);
+            tilastoiOsuma(p, t, v);
+        }
         tx = t.x;
         ty = t.y;
         d = std::sqrt(dx * dx + dy * dy);
@@ -549,8 +553,10 @@ void sadeta(Player& p, double ax, double ay, double bx, double by, double L, dou
         Player& t = player[j];
         if (j == p.numero || !pelissa(j))
             continue;
-        if (lahella(t.x, t.y, t.alus.sade * 0.785 + 0.2))
+        if (lahella(t.x, t.y, t.alus.sade * 0.785 + 0.2)) {
             t.energia = static_cast<float>(t.energia - vahinko);
+            tilastoiOsuma(p, t, vahinko);
+        }
         for (int i = 0; i < t.alus.maxpadit; i++) {
             Pati& q = t.pati[i];
             if (q.aika > 0 && lahella(q.x, q.y, t.alus.patisade * 0.785 + 0.2))
@@ -664,5 +670,6 @@ void Player::ammu()
     if (alus.numero < 0 || alus.numero >= ALUKSIA)
         return;
     const Ase& a = aseet[alus.numero];
+    tilastoiLaukaus(*this);
     a.laukaus(*this, a);
 }

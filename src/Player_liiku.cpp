@@ -8,6 +8,7 @@
 #include "Sets.h"
 #include "main.h"
 #include "scene.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -452,10 +453,16 @@ bool Player::tormaa(double x2, double y2, double sade2, int i)
 
     const Lentotapa& ta = lentotapa(a.alus);
     const Lentotapa& tb = lentotapa(b.alus);
-    if (ta.rynnays && !suojattu(b))
-        b.energia -= ta.rynnays(a);
-    if (tb.rynnays && !suojattu(a))
-        a.energia -= tb.rynnays(b);
+    if (ta.rynnays && !suojattu(b)) {
+        const double v = ta.rynnays(a);
+        b.energia -= v;
+        tilastoiOsuma(a, b, v);
+    }
+    if (tb.rynnays && !suojattu(a)) {
+        const double v = tb.rynnays(b);
+        a.energia -= v;
+        tilastoiOsuma(b, a, v);
+    }
 
     // Each ship gets the same impulse divided by its own mass.
     if (ta.piirteet & VAKIONOPEUS) {

@@ -9,6 +9,7 @@
 #include "Sets.h"
 #include "main.h"
 #include "scene.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -432,8 +433,12 @@ void osumat(Player& p, const Patilaki& laki, int i, const Kohteet& kt)
         return;
     for (int n = 0; n < kt.n; n++) {
         const Kohde& k = kt.k[n];
-        if (osuu(k.x, k.y, s, k.raja2))
-            laki.osuma(p, i, player[k.j]);
+        if (osuu(k.x, k.y, s, k.raja2)) {
+            Player& kohde = player[k.j];
+            const float ennen = kohde.energia;
+            laki.osuma(p, i, kohde);
+            tilastoiOsuma(p, kohde, ennen - kohde.energia);
+        }
     }
 }
 

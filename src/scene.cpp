@@ -14,6 +14,7 @@
 #include "domination.h"
 #include "main.h"
 #include "sieni.h"
+#include "tilasto.h"
 
 bool playerrajahtaa[PELAAJIA];
 asteroidipox prajahdys[PELAAJIA];
@@ -93,6 +94,14 @@ void laskeKamera()
 
 namespace {
 
+// Computer pilots press their keys before anyone moves; wrecks think too.
+void ajatteleTietokoneet()
+{
+    for (int i = 0; i < players; i++)
+        if (pelissa(i) && !player[i].ihmispelaaja)
+            player[i].ailiiku();
+}
+
 void liikutaPelaajat()
 {
     const PatiKierros kierros;
@@ -132,6 +141,7 @@ void laskePlaneetta()
         if (d >= p.alus.sade + 8)
             continue;
         p.energia -= 5;
+        tilastoiPlaneetta(p);
         if (kestava) {
             p.x += 2 * p.x * p.alus.nopeus;
             p.y += 2 * p.y * p.alus.nopeus;
@@ -225,6 +235,7 @@ void laskeKuolemat()
         if (p.energia <= 0) {
             rajahdysAanet(p);
             p.kuolema = 350;
+            tilastoiKuolema(p);
         }
     }
 }
@@ -417,7 +428,8 @@ void calculateFrame(int framecount)
 {
     // The frame's light is GL state, so the drawing code sets it; the simulation touches no GL.
     laskeKamera();
-    // Computer pilots choose their buttons here (ailiiku) once they exist.
+    if (!joinpeli)
+        ajatteleTietokoneet();
     liikutaPelaajat();
     kokoaPelaajat();
     laskePikkumiehet();
