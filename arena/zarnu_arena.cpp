@@ -2,7 +2,7 @@
 // step. It plays one match and prints what each pilot did, or plays every ship against every
 // other one on one and prints (and draws) who wins. The same seed gives the same run.
 //
-//   zarnu_arena [--frames N] [--seed S] [--mode M] [--ships 3,7,13] [--teams 0,1,0]
+//   zarnu_arena [--frames N] [--seed S] [--mode M] [--until-score N] [--ships 3,7,13] [--teams 0,1,0]
 //   zarnu_arena --round-robin [--frames N] [--seed S] [--png file.png]
 #include <cmath>
 #include <cstdio>
@@ -22,6 +22,7 @@ struct Asetukset {
     long frames = 10000;
     unsigned seed = 1;
     int mode = 1;
+    long raja = 0;          // objective modes: stop when a pilot's score reaches this (0 = never)
     bool kierros = false;
     std::string png = "round_robin.png";
     std::vector<int> laivat;
@@ -75,7 +76,7 @@ bool lueLuku(const char* s, long ala, long yla, long& arvo)
 void kaytto()
 {
     std::fprintf(stderr,
-                 "usage: zarnu_arena [--frames N] [--seed S] [--mode 1..4] [--ships a,b,...] "
+                 "usage: zarnu_arena [--frames N] [--seed S] [--mode 1..4] [--until-score N] [--ships a,b,...] "
                  "[--teams a,b,...]\n"
                  "       zarnu_arena --round-robin [--frames N] [--seed S] [--png file]\n"
                  "ships 0..23, 2 to 16 of them (default 0..15); teams 0..15 (default one each)\n");
@@ -102,6 +103,8 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
             a.seed = static_cast<unsigned>(n);
         } else if (k == "--mode" && lueLuku(arvo, 1, 4, n)) {
             a.mode = static_cast<int>(n);
+        } else if (k == "--until-score" && lueLuku(arvo, 1, 1000000, n)) {
+            a.raja = n;
         } else if (k == "--ships" && lueLista(arvo, a.laivat, ALUKSIA - 1)) {
         } else if (k == "--teams" && lueLista(arvo, a.tiimit, PELAAJIA - 1)) {
         } else if (k == "--png") {
@@ -128,7 +131,7 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
 // One match of computer pilots. A respawned pilot is given its own ship back, so each slot's
 // numbers belong to one ship type.
 Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiimit, int mode,
-                    long frames, unsigned seed)
+                    long frames, unsigned seed, long raja = 0, long* loppu = nullptr)
 {
     std::srand(seed);
     const int n = static_cast<int>(laivat.size());
@@ -148,8 +151,16 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
     for (int i = 0; i < PELAAJIA; i++)
         t.viimeinenOsuja[i] = OSUJA_EI;
     tilasto = &t;
+    if (loppu)
+        *loppu = -1;
     for (long f = 0; f < frames; f++) {
         calculateFrame(static_cast<int>(f));
+        if (raja > 0 && loppu && *loppu < 0)
+            for (int i = 0; i < n; i++)
+                if (player[i].pisteet >= raja)
+                    *loppu = f + 1;
+        if (loppu && *loppu >= 0)
+            break;
         for (int i = 0; i < n; i++) {
             Player& p = player[i];
             if (p.kuolema == 199 && p.alus.numero != laivat[i]) {
@@ -165,9 +176,16 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
 
 void tulostaOttelu(const Asetukset& a)
 {
-    const Ottelutilasto t = pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed);
+    long loppu = -1;
+    const Ottelutilasto t = pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed, a.raja, &loppu);
     std::printf("match: %zu computer pilots, mode %d, %ld frames, seed %u\n", a.laivat.size(), a.mode,
                 a.frames, a.seed);
+    if (a.raja > 0) {
+        if (loppu >= 0)
+            std::printf("score limit %ld reached after %ld frames (%.1f s at 100 fps)\n", a.raja, loppu, loppu / 100.0);
+        else
+            std::printf("score limit %ld not reached in %ld frames\n", a.raja, a.frames);
+    }
     std::printf("slot ship team  kills deaths planet   shots   hits   damage\n");
     for (size_t i = 0; i < a.laivat.size(); i++)
         std::printf("%4zu %4d %4d %6ld %6ld %6ld %7ld %6ld %8.1f\n", i, a.laivat[i],
