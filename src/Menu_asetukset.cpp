@@ -263,7 +263,7 @@ void otaAsetuksetKayttoon(const AsetusArvot& a)
     luoSirpaleet();
 
     if (sets->saveFile() != 1)
-        std::printf("Saving settings not finished\n");
+        std::printf("Saving settings not finished\n%s\n", asetustenTallennusvirhe());
     setSoundVolumes();
 }
 
