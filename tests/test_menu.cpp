@@ -512,6 +512,10 @@ TEST_F(Menu, AnUnwritableSettingsFileIsReportedAndTheValuesStay)
     otaAsetuksetKayttoon(a);
     std::string ulos = testing::internal::GetCapturedStdout();
     EXPECT_NE(ulos.find("Saving settings not finished\n"), std::string::npos);
+    // The next line gives the reason and the path.
+    EXPECT_NE(ulos.find("Saving settings not finished\nsets.txt: Is a directory (not a regular file, left as it is)\n"),
+              std::string::npos)
+        << ulos;
     EXPECT_DOUBLE_EQ(sets->credits, 300);
     EXPECT_DOUBLE_EQ(fullcredits, 300);
 }
