@@ -136,9 +136,9 @@ int Sets::loadFile(const char* filename)
     if (!ini) {
         // No file is the usual first start; a file that is there but cannot be read is said.
         if (errno != ENOENT)
-            std::printf("\"%s\" %s; using the default settings\n", filename,
-                        errno == EISDIR ? "is a folder" : errno == EINVAL ? "is not a regular file"
-                                                                          : std::strerror(errno));
+            std::printf("\"%s\" cannot be read (%s); using the default settings\n", filename,
+                        errno == EISDIR ? "it is a folder" : errno == EINVAL ? "it is not a regular file"
+                                                                             : std::strerror(errno));
         return 0;
     }
     std::free(filee);

@@ -75,10 +75,10 @@ done
 # start that blocks for ever on the pipe.
 rm -f sets.txt; mkfifo sets.txt
 startclose "named pipe" 640x480
-grep -qx '"sets.txt" is not a regular file; using the default settings' out.txt || { cat out.txt; fail "the pipe was not said"; }
+grep -qx '"sets.txt" cannot be read (it is not a regular file); using the default settings' out.txt || { cat out.txt; fail "the pipe was not said"; }
 rm -f sets.txt; mkdir sets.txt
 startclose "folder" 640x480
-grep -qx '"sets.txt" is a folder; using the default settings' out.txt || { cat out.txt; fail "the folder was not said"; }
+grep -qx '"sets.txt" cannot be read (it is a folder); using the default settings' out.txt || { cat out.txt; fail "the folder was not said"; }
 rmdir sets.txt
 
 # One texture missing from a textures folder that is there: that file is named, and the run

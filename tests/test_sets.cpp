@@ -629,15 +629,16 @@ TEST_F(SetsFile, OnlyARegularFileIsReadAndAnUnreadableOneIsSaid)
         const char* said;  // null: nothing said
     } const cases[] = {
         {"no file", [] {}, nullptr},
-        {"a folder", [] { mkdir("sets.txt", 0700); }, "\"sets.txt\" is a folder; using the default settings\n"},
+        {"a folder", [] { mkdir("sets.txt", 0700); },
+         "\"sets.txt\" cannot be read (it is a folder); using the default settings\n"},
         {"a named pipe with no writer", [] { mkfifo("sets.txt", 0600); },
-         "\"sets.txt\" is not a regular file; using the default settings\n"},
+         "\"sets.txt\" cannot be read (it is not a regular file); using the default settings\n"},
         {"a file nobody may read",
          [this] {
              write("fps=60;\r\n[]\r\n", "sets.txt");
              chmod("sets.txt", 0);
          },
-         geteuid() == 0 ? nullptr : "\"sets.txt\" Permission denied; using the default settings\n"},
+         geteuid() == 0 ? nullptr : "\"sets.txt\" cannot be read (Permission denied); using the default settings\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
