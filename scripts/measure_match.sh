@@ -16,12 +16,13 @@ cd "$1"
 SDL_AUDIODRIVER=dummy ./zarnu > out.txt 2>&1 &
 pid=$!
 "$3" size Zarnu 30 > /dev/null
-w=$(xdotool search --name Zarnu | head -1)
+# SDL may replace its first window: look it up again before every key.
+w() { xdotool search --onlyvisible --name '^Zarnu$' | head -1; }
 sleep 1
-xdotool key --window "$w" Return; sleep 0.5; xdotool key --window "$w" Return   # Local Game, random ships
+xdotool key --window "$(w)" Return; sleep 0.5; xdotool key --window "$(w)" Return   # Local Game, random ships
 sleep "$2"
-for k in 1 2 3; do xdotool key --window "$w" Escape; sleep 0.5; done           # match, local menu, quit
+for k in 1 2 3; do xdotool key --window "$(w)" Escape; sleep 0.5; done             # match, local menu, quit
 wait $pid
 DRIVE
-xvfb-run -a -s "-screen 0 1280x1024x24" sh "$work/drive.sh" "$work" "$secs" "$build/tests/xprobe" 2>/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$work/drive.sh" "$work" "$secs" "$build/tests/xprobe" 2>/dev/null
 grep -E "^(frames drawn|time:|drawn fps|calculated fps)" "$work/out.txt"

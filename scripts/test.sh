@@ -7,7 +7,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # Warnings fail the test build.
 ZARNU_CMAKE_FLAGS="-DZARNU_WERROR=ON" "$top/scripts/build.sh"
 export SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 
 cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZARNU_SANITIZE=ON -DZARNU_BUILD_DATA=OFF -DZARNU_WERROR=ON >/dev/null

@@ -1,9 +1,11 @@
 // Keyboard input, the frame clock and the way out of the program.
 #include <SDL/SDL.h>
 #include <SDL/SDL_net.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "glapi.h"
 #include "main.h"
@@ -163,6 +165,15 @@ void exitProgram(int code)
 
 bool asetaVideotila(int width, int height, bool fullscreen)
 {
+    // SDL 1.2 keeps a surface's row length in 16 bits and X a window's size in 16 bits (with
+    // 15 for positions): beyond them SDL refuses, or X ends the program with an error.
+    const int tavuja = screenbpp > 0 ? (screenbpp + 7) / 8 : 4;
+    const int suurin = 32767;
+    if (width < 0 || height < 0 || width > suurin || height > suurin || width * tavuja > 65535) {
+        std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", width, height, screenbpp,
+                     "the size is beyond what SDL and X accept");
+        return false;
+    }
     Uint32 flags = SDL_OPENGL | SDL_RESIZABLE | (fullscreen ? SDL_FULLSCREEN : 0);
     SDL_Surface* surface = SDL_SetVideoMode(width, height, screenbpp, flags);
     if (!surface) {
@@ -178,6 +189,14 @@ bool asetaVideotila(int width, int height, bool fullscreen)
 void missingDataFile(const char* path, const char* why)
 {
     std::fprintf(stderr, "Cannot load data file \"%s\": %s\n", path, why ? why : "missing or unreadable");
-    std::fprintf(stderr, "Start the game from its run folder (the one holding textures/, sounds/, musics/).\n");
+    // Only a missing data folder means the game was started from the wrong place; one bad
+    // file in a folder that is there is just that file. A file outside the folders (the
+    // icon) is judged by the textures folder, the first the game needs.
+    std::string kansio(path);
+    size_t vinoviiva = kansio.find('/');
+    kansio = vinoviiva == std::string::npos ? "textures" : kansio.substr(0, vinoviiva);
+    struct stat st;
+    if (stat(kansio.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        std::fprintf(stderr, "Start the game from its run folder (the one holding textures/, sounds/, musics/).\n");
     exitProgram(1);
 }

@@ -49,8 +49,9 @@ int valitseModenumber(SDL_Rect** lista, int leveys);
 // Sets a video mode and reads the real size back; false when SDL refuses (asetaVideotila).
 typedef bool (*VideotilanAsettaja)(int width, int height, bool fullscreen);
 // The start-up mode at screenwidth x screenheight: full screen when the settings ask for it,
-// else a window. A refused full screen falls back to a 640 x 480 window and stores it in the
-// settings. False when no mode could be set.
+// else a window. A refused full screen or window falls back to a 640 x 480 window and stores
+// it in the record (not in the file); a refused window says so, naming "sets.txt" and the size.
+// False when no mode could be set.
 bool avaaAloitusVideotila(VideotilanAsettaja aseta);
 
 // --- Settings menu logic (Menu_asetukset.cpp) ---

@@ -24,11 +24,15 @@ int valitseModenumber(SDL_Rect** lista, int leveys)
 
 bool avaaAloitusVideotila(VideotilanAsettaja aseta)
 {
-    if (sets->fullscreen <= 0)
-        return aseta(screenwidth, screenheight, false);
-    if (aseta(screenwidth, screenheight, true))
+    bool kokoNaytto = sets->fullscreen > 0;
+    int leveys = screenwidth, korkeus = screenheight;
+    if (aseta(leveys, korkeus, kokoNaytto))
         return true;
-    // No full screen at this size: a small window, remembered so the next start asks for it.
+    // No such mode, or a window the display cannot give: a small window, remembered in the
+    // record so that the next save asks for it (the file itself is not written here).
+    if (!kokoNaytto)
+        std::fprintf(stderr, "The %dx%d window of \"sets.txt\" cannot be opened; a 640x480 window is used instead\n",
+                     leveys, korkeus);
     if (!aseta(640, 480, false))
         return false;
     sets->width = 640;
@@ -263,7 +267,7 @@ void otaAsetuksetKayttoon(const AsetusArvot& a)
     luoSirpaleet();
 
     if (sets->saveFile() != 1)
-        std::printf("Saving settings not finished\n");
+        std::printf("Saving settings not finished\n%s\n", asetustenTallennusvirhe());
     setSoundVolumes();
 }
 

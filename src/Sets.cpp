@@ -6,11 +6,16 @@
 // Those quirks are what older files rely on, so they are kept as they are.
 #include "Sets.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "main.h"
+#include "tiedosto.h"
 
 namespace {
 
@@ -18,6 +23,20 @@ const int RECORD = 40;                        // characters of a record that are
 const size_t MAX_FILE = 1024 * 1024;          // a settings file is a few hundred bytes; never read more
 
 int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+void lisaa(std::string& t, const char* muoto, ...) __attribute__((format(printf, 2, 3)));
+void lisaa(std::string& t, const char* muoto, ...)
+{
+    char rivi[64];
+    va_list arvot;
+    va_start(arvot, muoto);
+    std::vsnprintf(rivi, sizeof(rivi), muoto, arvot);
+    va_end(arvot);
+    t += rivi;
+}
+
+// Why the last save failed: one line with the reason and the path.
+char tallennusvirhe[PATH_MAX + 160];
 
 } // namespace
 
@@ -113,9 +132,15 @@ void Sets::nimi(char* target, const char* data)
 
 int Sets::loadFile(const char* filename)
 {
-    ini = std::fopen(filename, "rb");
-    if (!ini)
+    ini = avaaTavallinenTiedosto(filename);
+    if (!ini) {
+        // No file is the usual first start; a file that is there but cannot be read is said.
+        if (errno != ENOENT)
+            std::printf("\"%s\" cannot be read (%s); using the default settings\n", filename,
+                        errno == EISDIR ? "it is a folder" : errno == EINVAL ? "it is not a regular file"
+                                                                             : std::strerror(errno));
         return 0;
+    }
     std::free(filee);
     filee = strdup(filename);
 
@@ -172,6 +197,20 @@ int Sets::loadFile(const char* filename)
         std::memcpy(rec, &data[start], len);
 
         static const char* nickKeys[4] = {"nick1=", "nick2=", "nick3=", "nick4="};
+        // A nickname record (its key right after the line end, where nimi reads from) is a
+        // name and nothing else: a name such as "screenwidth" must not change the width.
+        int nimitietue = -1;
+        for (int k = 0; k < 4; k++)
+            if (std::strncmp(rec + 1, nickKeys[k], 6) == 0)
+                nimitietue = k;
+        if (nimitietue >= 0) {
+            nimi(nick[nimitietue], rec);
+            if (last)
+                fileluettu = true;
+            else
+                start = next;
+            continue;
+        }
         for (int k = 0; k < 4; k++)
             if (sisaltaa(rec, nickKeys[k], 5))
                 nimi(nick[k], rec);
@@ -233,36 +272,35 @@ int Sets::loadFile(const char* filename)
 
 int Sets::saveFile()
 {
-    ini = std::fopen("sets.txt", "wb");
-    if (!ini)
-        return 0;
-    FILE* f = ini;
-    std::fprintf(f, "screenwidth=%d;\r\n", width);
-    std::fprintf(f, "screenheight=%d;\r\n", height);
-    std::fprintf(f, "soundeffects=%d;\r\n", efects);
-    std::fprintf(f, "musics=%d;\r\n", musics);
-    std::fprintf(f, "fullscreen=%d;\r\n", fullscreen);
-    std::fprintf(f, "credits=%d;\r\n", static_cast<int>(credits));
-    std::fprintf(f, "testopponent=%d;\r\n", ai);
-    std::fprintf(f, "fps=%d;\r\n", fps);
-    std::fprintf(f, "music volume=%d;\r\n", static_cast<int>(musicvolume));
-    std::fprintf(f, "sound volume=%d;\r\n", static_cast<int>(soundvolume));
-    std::fprintf(f, "players=%d;\r\n", playermaara);
-    std::fprintf(f, "ai vs ai=%d;\r\n", aikohteet ? 1 : 0);
+    // The whole file is made in memory first, so that it can replace the old one in one step.
+    std::string t;
+    lisaa(t, "screenwidth=%d;\r\n", width);
+    lisaa(t, "screenheight=%d;\r\n", height);
+    lisaa(t, "soundeffects=%d;\r\n", efects);
+    lisaa(t, "musics=%d;\r\n", musics);
+    lisaa(t, "fullscreen=%d;\r\n", fullscreen);
+    lisaa(t, "credits=%d;\r\n", static_cast<int>(credits));
+    lisaa(t, "testopponent=%d;\r\n", ai);
+    lisaa(t, "fps=%d;\r\n", fps);
+    lisaa(t, "music volume=%d;\r\n", static_cast<int>(musicvolume));
+    lisaa(t, "sound volume=%d;\r\n", static_cast<int>(soundvolume));
+    lisaa(t, "players=%d;\r\n", playermaara);
+    lisaa(t, "ai vs ai=%d;\r\n", aikohteet ? 1 : 0);
     for (int i = 0; i < 4; i++)
-        std::fprintf(f, "nick%d=%s;\r\n", i + 1, nick[i]);
-    std::fprintf(f, "cammode=%d;\r\n", cammode);
-    std::fprintf(f, "detail=%d;\r\n", detail);
-    std::fprintf(f, "mode256=%d;\r\n", mode256 ? 1 : 0);
+        lisaa(t, "nick%d=%s;\r\n", i + 1, nick[i]);
+    lisaa(t, "cammode=%d;\r\n", cammode);
+    lisaa(t, "detail=%d;\r\n", detail);
+    lisaa(t, "mode256=%d;\r\n", mode256 ? 1 : 0);
     for (int i = 0; i < PELAAJIA; i++)
-        std::fprintf(f, "player%dihmispelaaja=%d;\r\n", i + 1, ihminen[i] ? 1 : 0);
+        lisaa(t, "player%dihmispelaaja=%d;\r\n", i + 1, ihminen[i] ? 1 : 0);
     for (int i = 0; i < PELAAJIA; i++)
-        std::fprintf(f, "player%dteam=%d;\r\n", i + 1, team[i] + 1);
-    std::fputs("[]\r\n", f);
-    // A full disk must not be reported as a saved file.
-    bool ok = !std::ferror(f);
-    if (std::fclose(f) != 0)
-        ok = false;
-    ini = nullptr;
-    return ok ? 1 : 0;
+        lisaa(t, "player%dteam=%d;\r\n", i + 1, team[i] + 1);
+    t += "[]\r\n";
+    // A full disk or any other failure leaves the old file as it was, never cut short.
+    return tallennaTurvallisesti("sets.txt", t.data(), t.size(), tallennusvirhe, sizeof(tallennusvirhe)) ? 1 : 0;
+}
+
+const char* asetustenTallennusvirhe()
+{
+    return tallennusvirhe;
 }

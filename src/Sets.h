@@ -43,4 +43,7 @@ public:
     void nimi(char* nick, const char* data);
 };
 
+// After a saveFile() that returned 0: one line (no line end) with the reason and the path.
+const char* asetustenTallennusvirhe();
+
 #endif

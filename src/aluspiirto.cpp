@@ -264,12 +264,19 @@ void alusPiirto()
 
 void setLists()
 {
-    glGenLists(50);
+    // A resize builds everything again in the same context: the lists of the last build go
+    // first, or each rebuild would hold 50 more names.
+    static GLuint varatut = 0;
+    if (varatut != 0)
+        glDeleteLists(varatut, 50);
+    varatut = glGenLists(50);
     for (int i = 0; i < 100; i++)
         list_int[i] = i + 2;
     mallitaso = sets ? sets->detail : 0;
     if (mallitaso < 0)
         mallitaso = 0;
+    if (mallikvadri)
+        gluDeleteQuadric(mallikvadri);
     mallikvadri = gluNewQuadric();
     gluQuadricNormals(mallikvadri, GLU_SMOOTH);
 

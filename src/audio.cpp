@@ -2,6 +2,7 @@
 #include "audio.h"
 
 #include <SDL/SDL.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
@@ -14,6 +15,14 @@ char working = 0;
 namespace {
 
 const int MIXAUSKANAVIA = 64;
+
+// The decoders open files by name and block on a named pipe: only regular files are loaded
+// (a missing file is left to the decoder, which says so itself).
+bool eiTavallinen(const char* polku)
+{
+    struct stat st;
+    return stat(polku, &st) == 0 && !S_ISREG(st.st_mode);
+}
 
 // Who started each mixing channel last. A channel is reused as soon as its
 // sample ends, so a sound may only stop or re-volume a channel it still owns;
@@ -94,7 +103,7 @@ void avaaMusiikki(Sound* s)
     Mix_Music** m = musiikkikahva(s);
     if (!m || *m || s->tiedosto.empty())
         return;
-    *m = Mix_LoadMUS(s->tiedosto.c_str());
+    *m = eiTavallinen(s->tiedosto.c_str()) ? nullptr : Mix_LoadMUS(s->tiedosto.c_str());
     if (!*m)
         std::fprintf(stderr, "Sound file not loaded: %s (%s)\n", s->tiedosto.c_str(), Mix_GetError());
 }
@@ -184,7 +193,10 @@ void Sound::load(const char* filename, int type_, bool loops_)
     tiedosto.clear();
     if (type_ == 0)
         type_ = lajiPaatteesta(filename);
-    if (working) {
+    if (working && type_ != 0 && eiTavallinen(filename)) {
+        type = type_;
+        std::fprintf(stderr, "Sound file not loaded: %s (not a regular file)\n", filename);
+    } else if (working) {
         type = type_;
         if (type == 1) {
             module = Mix_LoadMUS(filename);

@@ -1,19 +1,44 @@
 // Background music: the playlist from the folder "musics", the start tune and the track rotation.
 #include "audio_musiikki.h"
 
+#include <SDL/SDL.h>
 #include <glob.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "Sets.h"
 #include "audio.h"
 #include "main.h"
 
+int musiikinLyhinKesto = 1000;
+
 namespace {
 
 const char* const ALKUMUSIIKKI = "musics/StartMusic/start.mp3";
+
+// Tracks of the playlist that failed to load or ended as soon as they started: the rotation
+// passes them by, and when none is left it stops for good instead of spinning.
+std::vector<char> kelvoton;
+const int ALKUSAVEL = -1;  // the start tune, in place of a playlist index
+int soiva = ALKUSAVEL;     // what the background song is
+Uint32 soiAlkaen = 0;      // when it was started
+bool alkusavelKelvoton = false;
+bool luovuttu = false;
+
+void luovu()
+{
+    if (!luovuttu)
+        std::printf("Music stopped: no track in musics/ could be played (each failed to load or ended at once)\n");
+    luovuttu = true;
+}
+
+bool ladattu(const Sound* s)
+{
+    return s->module || s->stream;
+}
 
 // random(count) can return count itself; the last track stands in for it.
 int satunnainenKappale()
@@ -25,9 +50,32 @@ int satunnainenKappale()
 void soitaTaustalla(Sound* s)
 {
     backgroundsong = s;
+    soiAlkaen = SDL_GetTicks();
     s->play();
     s->setStopCallback(test);
     s->setVolume(sets->musicvolume / 100);
+}
+
+// Track i, or the next one after it that loads; null when no track of the list can play.
+// Without a mixer nothing loads and nothing is judged.
+Sound* luoKappale(int i)
+{
+    if (static_cast<int>(kelvoton.size()) != count)
+        kelvoton.assign(static_cast<size_t>(count), 0);
+    for (int k = 0; k < count; k++) {
+        int j = (i + k) % count;
+        if (kelvoton[static_cast<size_t>(j)])
+            continue;
+        Sound* s = new Sound(names[j]);
+        if (working && !ladattu(s)) {
+            kelvoton[static_cast<size_t>(j)] = 1;
+            delete s;
+            continue;
+        }
+        soiva = j;
+        return s;
+    }
+    return nullptr;
 }
 
 void vapautaSoittolista()
@@ -41,15 +89,31 @@ void vapautaSoittolista()
 
 } // namespace
 
-void test(Sound*)
+void test(Sound* loppui)
 {
+    if (luovuttu)
+        return;
+    // A background song that ends at once is no music (junk the decoder accepts): pass it by.
+    if (loppui && loppui == backgroundsong && SDL_GetTicks() - soiAlkaen < static_cast<Uint32>(musiikinLyhinKesto)) {
+        if (soiva == ALKUSAVEL)
+            alkusavelKelvoton = true;
+        else if (soiva >= 0 && soiva < static_cast<int>(kelvoton.size()))
+            kelvoton[static_cast<size_t>(soiva)] = 1;
+    }
     if (!alotettu) {
+        // The start tune has no other to stand in for it: silence until the intro ends.
+        if (alkusavelKelvoton)
+            return;
+        soiva = ALKUSAVEL;
         soitaTaustalla(new Sound(ALKUMUSIIKKI));
         return;
     }
     if (count <= 0 || !musiikkipaalla)
         return;
-    soitaTaustalla(new Sound(names[satunnainenKappale()]));
+    if (Sound* s = luoKappale(satunnainenKappale()))
+        soitaTaustalla(s);
+    else
+        luovu();
 }
 
 void lueSoittolista()
@@ -76,6 +140,10 @@ void lueSoittolista()
         return;
     }
     vapautaSoittolista();
+    // A new list: every track and the start tune get their chance again.
+    kelvoton.clear();
+    alkusavelKelvoton = false;
+    luovuttu = false;
     int loydetty = liput ? static_cast<int>(g.gl_pathc) : 0;
     if (loydetty > 0) {
         names = static_cast<char**>(std::calloc(static_cast<size_t>(loydetty), sizeof(char*)));
@@ -106,6 +174,8 @@ void aloitaAlkumusiikki()
     s->setVolume(sets->musicvolume / 100);
     s->setStopCallback(test);
     backgroundsong = s;
+    soiva = ALKUSAVEL;
+    soiAlkaen = SDL_GetTicks();
     s->play();
     s->stop();
     s->play();
@@ -120,15 +190,20 @@ void lopetaAlkumusiikki()
 
 void aloitaSoittolista()
 {
+    // Music asked for anew: every track gets another chance.
+    kelvoton.assign(static_cast<size_t>(count), 0);
+    luovuttu = false;
     std::printf("Starting musics, Song:");
-    if (count > 0) {
-        int i = satunnainenKappale();
-        std::printf("%s", names[i]);
-        Sound* s = new Sound(names[i]);
+    Sound* s = count > 0 ? luoKappale(satunnainenKappale()) : nullptr;
+    if (s) {
+        std::printf("%s", names[soiva]);
         backgroundsong = s;
+        soiAlkaen = SDL_GetTicks();
         s->setStopCallback(test);
         s->setVolume(sets->musicvolume / 100);
         s->play();
     }
     std::printf("\n");
+    if (count > 0 && !s)
+        luovu();
 }

@@ -11,4 +11,8 @@ void lopetaAlkumusiikki();
 // Prints "Starting musics, Song:" and starts a random playlist track as the background song.
 void aloitaSoittolista();
 
+// A background song that ends within this many milliseconds of its start counts as one that
+// cannot play: the rotation passes it by, and stops when no track is left.
+extern int musiikinLyhinKesto;
+
 #endif

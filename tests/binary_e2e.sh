@@ -17,9 +17,10 @@ fail()
 }
 
 # Its own virtual X display, so other tests that look for or close the window titled Zarnu
-# on a shared display cannot meet this one.
+# on a shared display cannot meet this one; -noreset keeps the server up between the game's
+# connections (otherwise a start now and then finds the display gone while it resets).
 if [ -z "$ZARNU_E2E_DISPLAY" ] && command -v xvfb-run >/dev/null; then
-    ZARNU_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" "$@"
+    ZARNU_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
 fi
 [ -n "$DISPLAY" ] || { echo "no X display: skipped"; exit 0; }
 for f in textures sounds musics icon.bmp; do
@@ -50,10 +51,13 @@ xdotool windowfocus "$wid" 2>/dev/null
 
 # A held key must outlast one pass of the menu loop, or its release clears it unseen.
 # (xdotool complains about the focus when no window manager runs: that is harmless.)
+# SDL may replace its first window (and does when a video mode is set again), so the window
+# is looked up again before every key.
 x() { xdotool "$@" 2>/dev/null; }
-tap() { x keydown --window "$wid" "$1"; sleep 0.15; x keyup --window "$wid" "$1"; sleep 0.1; }
+zwin() { w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1); [ -n "$w" ] && wid=$w; echo "$wid"; }
+tap() { w=$(zwin); x keydown --window "$w" "$1"; sleep 0.15; x keyup --window "$w" "$1"; sleep 0.1; }
 taps() { n=$2; while [ "$n" -gt 0 ]; do tap "$1"; n=$((n - 1)); done; }
-press() { x key --window "$wid" "$1"; }
+press() { x key --window "$(zwin)" "$1"; }
 
 # The window's part of the screen, as a PNG (the window sits at the top left corner).
 size=800x600
@@ -116,11 +120,11 @@ press Return                       # Local Game
 shot localmenu $new
 press Return                       # Start With Random Ships
 shot match $new
-x keydown --window "$wid" Up Left
+x keydown --window "$(zwin)" Up Left
 sleep 2
 shot flying 100
 sleep 1
-x keyup --window "$wid" Up Left
+x keyup --window "$(zwin)" Up Left
 press Escape                       # interrupts the match
 shot interrupted $new
 tap Down                           # Resume Game

@@ -11,6 +11,10 @@ fail()
     exit 1
 }
 
+# Its own virtual X display; -noreset keeps the server up between the game's connections.
+if [ -z "$ZARNU_MUSIC_DISPLAY" ] && command -v xvfb-run >/dev/null; then
+    ZARNU_MUSIC_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
+fi
 [ -n "$DISPLAY" ] || { echo "no X display: skipped"; exit 0; }
 for f in textures sounds musics icon.bmp; do
     [ -e "$run/$f" ] || { echo "no $f in the run folder (data build off): skipped"; exit 0; }

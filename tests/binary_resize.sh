@@ -16,8 +16,9 @@ fail()
 }
 
 # Its own virtual X display: the window is found by its title and other tests close theirs.
+# -noreset keeps the server up between the game's connections.
 if [ -z "$ZARNU_RESIZE_DISPLAY" ] && command -v xvfb-run >/dev/null; then
-    ZARNU_RESIZE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" "$@"
+    ZARNU_RESIZE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
 fi
 [ -n "$DISPLAY" ] || { echo "no X display: skipped"; exit 0; }
 for f in textures sounds musics icon.bmp; do
@@ -43,9 +44,11 @@ wid=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1)
 [ -n "$wid" ] || fail "xdotool does not see the window"
 
 x() { xdotool "$@" 2>/dev/null; }
+# SDL replaces its window when it sets a mode again: look it up before every use.
+zwin() { w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1); [ -n "$w" ] && wid=$w; echo "$wid"; }
 # The intro's camera never rests: Enter skips it, so the pictures compared are the main menu's.
-x windowfocus "$wid"
-x key --window "$wid" Return
+x windowfocus "$(zwin)"
+x key --window "$(zwin)" Return
 sleep 1.5
 # Part of the screen as a PNG; the window sits at the top left corner.
 grab() { import -window root -crop "$2" +repage "$1" 2>/dev/null; }
@@ -71,7 +74,7 @@ waitdrawn 1_before 640x480+0+0 || fail "the 640x480 menu never showed"
 sleep 1
 grab "$shots/resize_1_before.png" 640x480+0+0
 
-x windowsize "$wid" 1000 750
+x windowsize "$(zwin)" 1000 750
 size=$("$xprobe" size Zarnu 5)
 [ "$size" = "1000x750" ] || fail "the window did not take the new size (it is $size)"
 
@@ -93,7 +96,7 @@ echo "before vs after scaled to 640x480: normalised RMSE $d"
 awk -v d="$d" 'BEGIN { exit !(d + 0 < 0.08) }' || fail "the resized picture is not the old one scaled (RMSE $d)"
 
 # The textures and lists were built again for the new mode: the next menu draws fully too.
-x key --window "$wid" Return       # Local Game
+x key --window "$(zwin)" Return    # Local Game
 i=0
 while :; do
     grab "$shots/resize_3_localmenu.png" 1000x750+0+0
@@ -108,6 +111,25 @@ grab "$shots/resize_3_localmenu.png" 1000x750+0+0
 grab "$work/corner3.png" 200x150+800+600
 [ "$(colours "$work/corner3.png")" -gt 50 ] || fail "the local game menu leaves the far corner blank"
 [ "$(colours "$shots/resize_3_localmenu.png")" -gt 200 ] || fail "the local game menu looks blank"
+
+# Many resizes: each rebuilds the textures and display lists, and the old ones must go.
+# Descriptors after 20 and after 120 resizes must not grow. Resident memory is printed only:
+# with other builds running beside it, the software GL's own caches move it by tens of MB
+# either way (the display lists are counted exactly by the GL test of the lists).
+rss() { awk '/VmRSS/ { print $2 }' "/proc/$pid/status"; }
+fds() { ls "/proc/$pid/fd" | wc -l; }
+i=0
+while [ $i -lt 120 ]; do
+    x windowsize "$(zwin)" $((800 + (i % 2) * 200)) $((600 + (i % 2) * 150))
+    sleep 0.12
+    i=$((i + 1))
+    [ $i -eq 20 ] && { rss20=$(rss); fds20=$(fds); }
+done
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the game ended during the resizes"
+rss120=$(rss); fds120=$(fds)
+echo "resizes 20 -> 120: resident $rss20 -> $rss120 kB, descriptors $fds20 -> $fds120"
+[ "$fds120" -le "$fds20" ] || fail "descriptors grow with resizes ($fds20 -> $fds120)"
 
 "$xprobe" close Zarnu 5 || fail "close"
 i=0

@@ -1,8 +1,16 @@
 #!/bin/sh
 # The real binary: "-d" only as an exact argument; under X the window opens at the configured size
-# and closing it ends the process with status 0 and the statistics lines.
+# and closing it ends the process with status 0 and the statistics lines. A size the display
+# cannot give, or a settings file that is a named pipe or a folder, still starts the game; a
+# missing data file hints at the run folder only when the data folder itself is missing.
 game=$1; xprobe=$2; run=$3; build=$4
 fail() { echo "FAIL: $*"; exit 1; }
+
+# Its own virtual X display; -noreset keeps the server up between the game's connections
+# (otherwise a start now and then finds the display gone while it resets).
+if [ -z "$ZARNU_START_DISPLAY" ] && command -v xvfb-run >/dev/null; then
+    ZARNU_START_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
+fi
 work=$(mktemp -d /tmp/zarnu_bin_XXXXXX)
 trap 'rm -rf "$work"' EXIT
 [ -f "$run/icon.bmp" ] && cp "$run/icon.bmp" "$work/"
@@ -40,4 +48,63 @@ for line in "Initialized in 800x600 resolution" "frames drawn: 0, calculated fra
 done
 grep -q "^time: [0-9]* secs$" out.txt || fail "no time line"
 grep -q "^drawn fps: " out.txt || fail "no drawn fps line"
+
+# startclose SIZE: starts the game, expects a window of SIZE, closes it, expects status 0.
+startclose()
+{
+    SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt &
+    pid=$!
+    got=$("$xprobe" size Zarnu 30) || { kill $pid; cat out.txt err.txt; fail "$1: no window"; }
+    [ "$got" = "$2" ] || { kill $pid; cat err.txt; fail "$1: window is $got, not $2"; }
+    "$xprobe" close Zarnu 5 || { kill $pid; fail "$1: close"; }
+    wait $pid; code=$?
+    [ $code -eq 0 ] || { cat out.txt err.txt; fail "$1: exited $code"; }
+}
+
+# Sizes the display cannot give: a 640x480 window, one line naming the file and the size,
+# and the file as it was.
+for wh in 100000x100000 65536x2 20000x600; do
+    printf 'screenwidth=%s;\r\nscreenheight=%s;\r\n[]\r\n' "${wh%x*}" "${wh#*x}" > sets.txt
+    cp sets.txt sets.before
+    startclose "$wh" 640x480
+    grep -qx "The $wh window of \"sets.txt\" cannot be opened; a 640x480 window is used instead" err.txt ||
+        { cat err.txt; fail "$wh: no line naming sets.txt and the size"; }
+    cmp -s sets.txt sets.before || fail "$wh: sets.txt was rewritten"
+done
+
+# A named pipe or a folder in place of the settings: the defaults, said in one line, and no
+# start that blocks for ever on the pipe.
+rm -f sets.txt; mkfifo sets.txt
+startclose "named pipe" 640x480
+grep -qx '"sets.txt" cannot be read (it is not a regular file); using the default settings' out.txt || { cat out.txt; fail "the pipe was not said"; }
+rm -f sets.txt; mkdir sets.txt
+startclose "folder" 640x480
+grep -qx '"sets.txt" cannot be read (it is a folder); using the default settings' out.txt || { cat out.txt; fail "the folder was not said"; }
+rmdir sets.txt
+
+# One texture missing from a textures folder that is there: that file is named, and the run
+# folder is not blamed. No textures folder at all: the hint is given.
+printf 'screenwidth=640;\r\nscreenheight=480;\r\n[]\r\n' > sets.txt
+rm textures; mkdir textures
+first=
+for t in "$run"/textures/*; do
+    if [ -z "$first" ]; then first=${t##*/}; continue; fi
+    ln -s "$t" "textures/${t##*/}"
+done
+# The match textures are loaded after the intro: Enter skips it.
+SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt &
+pid=$!
+if "$xprobe" size Zarnu 30 > /dev/null; then
+    w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1)
+    xdotool windowfocus "$w" 2>/dev/null
+    xdotool key --window "$w" Return 2>/dev/null
+fi
+wait $pid; code=$?
+[ $code -eq 1 ] || { cat err.txt; fail "a missing texture exited $code, not 1"; }
+grep -q "^Cannot load data file \"textures/" err.txt || { cat err.txt; fail "the missing texture is not named"; }
+grep -q "Start the game from its run folder" err.txt && { cat err.txt; fail "a missing file in a present folder blamed the run folder"; }
+rm -rf textures
+SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt; code=$?
+[ $code -eq 1 ] || { cat err.txt; fail "no textures folder exited $code, not 1"; }
+grep -q "Start the game from its run folder" err.txt || { cat err.txt; fail "no hint without the textures folder"; }
 echo "ok"

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ protected:
         backgroundsong = nullptr;
         musiikkipaalla = true;
         alotettu = true;
+        musiikinLyhinKesto = 1000;
     }
     void TearDown() override
     {
@@ -94,10 +96,13 @@ TEST_F(Music, PlaylistIsSortedWithinEachPatternAndPatternsInTheirOrder)
 TEST_F(Music, RotationBringsBackTheStartTuneDuringTheIntroAndATrackAfterIt)
 {
     folder("musics");
-    touch("musics/only.ogg");
+    // A track that loads (SDL_mixer knows a module name's WAV by its header); the start tune
+    // is missing, and still stands as the background song while the intro runs.
+    ASSERT_TRUE(aaniapu::writeWav("musics/only.mod", 0.5));
+    made.push_back("musics/only.mod");
     lueSoittolista();
     ASSERT_EQ(count, 1);
-    aaniapu::DiskAudio out(dir);  // kinds are decided once the mixer is open; files need not decode
+    aaniapu::DiskAudio out(dir);
     ASSERT_TRUE(working);
 
     alotettu = false;
@@ -123,7 +128,7 @@ TEST_F(Music, RotationBringsBackTheStartTuneDuringTheIntroAndATrackAfterIt)
     test(last);
     EXPECT_EQ(backgroundsong, last);
     musiikkipaalla = true;
-    std::remove("musics/only.ogg");
+    std::remove("musics/only.mod");
     lueSoittolista();
     test(last);
     EXPECT_EQ(backgroundsong, last);
@@ -241,6 +246,8 @@ TEST_F(Music, FiveHundredRotationsKeepOpenFilesAndMemoryFlat)
     ASSERT_EQ(count, 2);
     aaniapu::DiskAudio out(dir);
     ASSERT_TRUE(working);
+    // These tracks are cut short on purpose: they must not count as tracks that cannot play.
+    musiikinLyhinKesto = 0;
 
     // Every other track plays out (sought to its end, it ends at once through the mixer's own
     // end report); the others are cut by the next one, as the intro's tune and the music
@@ -283,6 +290,137 @@ TEST_F(Music, FiveHundredRotationsKeepOpenFilesAndMemoryFlat)
     ASSERT_NE(backgroundsong, nullptr);
     EXPECT_TRUE(playingMusic() == backgroundsong || backgroundsong->finished);
     backgroundsong->stop();
+}
+
+// Random bytes under a music name: no decoder takes them.
+void writeNoise(const std::string& path, size_t bytes)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::srand(5);
+    for (size_t i = 0; i < bytes; i++)
+        std::fputc(std::rand() & 0xFF, f);
+    std::fclose(f);
+}
+
+// The starts of background songs: every one is a new Sound in the list.
+int soundsMade()
+{
+    int n = 0;
+    for (soundlist* l = allsounds; l; l = l->next)
+        n++;
+    return n;
+}
+
+// One good track among files that cannot play (noise, a named pipe that would block the
+// decoder): whatever the rotation draws, the music goes on, from the first failure on.
+TEST_F(Music, TrackThatFailsToLoadIsSkippedToTheNext)
+{
+    folder("musics");
+    ASSERT_TRUE(aaniapu::writeWav("musics/good.mod", 1.0));
+    made.push_back("musics/good.mod");
+    writeNoise("musics/noise.ogg", 20000);
+    made.push_back("musics/noise.ogg");
+    writeNoise("musics/noise2.mp3", 20000);
+    made.push_back("musics/noise2.mp3");
+    ASSERT_EQ(mkfifo("musics/pipe.it", 0600), 0);
+    made.push_back("musics/pipe.it");
+    testing::internal::CaptureStdout();
+    lueSoittolista();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(count, 4);
+    aaniapu::DiskAudio out(dir);
+    ASSERT_TRUE(working);
+    musiikinLyhinKesto = 20;  // the disk driver plays faster than real time
+
+    alarm(30);  // a decoder blocked on the pipe ends the test instead of hanging it
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        Sound pipe("musics/pipe.it");
+        EXPECT_EQ(pipe.module, nullptr);
+    }
+    aloitaSoittolista();
+    // About twelve seconds of output: a dozen rotations of the one-second track.
+    long from = out.size();
+    int ends = 0;
+    for (int i = 0; i < 12; i++) {
+        Sound* s = backgroundsong;
+        out.waitFor(out.size(), 44100 * 4);
+        ends += backgroundsong != s ? 1 : 0;
+    }
+    long end = out.size();
+    std::string said = testing::internal::GetCapturedStdout();
+    std::string errors = testing::internal::GetCapturedStderr();
+    alarm(0);
+    EXPECT_EQ(said.rfind("Starting musics, Song:musics/good.mod\n", 0), 0u) << said;
+    EXPECT_EQ(said.find("Music stopped"), std::string::npos) << said;
+    EXPECT_NE(errors.find("musics/pipe.it (not a regular file)"), std::string::npos) << errors;
+    ASSERT_NE(backgroundsong, nullptr);
+    EXPECT_EQ(playingMusic(), backgroundsong) << "no track in the music slot";
+    EXPECT_GE(ends, 5) << "the rotation stopped";
+    // The last two seconds of output are not silent.
+    EXPECT_GT(out.peak(end - 44100 * 8, 44100 * 8), 1000);
+    EXPECT_GT(end - from, 44100 * 4 * 10);
+    backgroundsong->stop();
+}
+
+// A folder where nothing can play: one line, then no more tries; the same when the tracks
+// load but end as soon as they start (a decoder that takes junk and finds no sound in it).
+TEST_F(Music, FolderWhereNoTrackPlaysStopsWithOneLine)
+{
+    struct {
+        const char* name;
+        std::function<void()> make;
+    } const cases[] = {
+        {"no track loads",
+         [] {
+             writeNoise("musics/a.ogg", 5000);
+             writeNoise("musics/b.mp3", 5000);
+         }},
+        {"every track ends at once",
+         [] {
+             ASSERT_TRUE(aaniapu::writeWav("musics/a.mod", 0.001));
+             ASSERT_TRUE(aaniapu::writeWav("musics/b.it", 0.001));
+         }},
+    };
+    folder("musics");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        testing::internal::CaptureStdout();
+        lueSoittolista();
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(count, 2);
+        aaniapu::DiskAudio out(dir);
+        ASSERT_TRUE(working);
+        int before = soundsMade();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        aloitaSoittolista();
+        // A second of the game's passes: the rotation may try each track once, then rests.
+        Uint32 t0 = SDL_GetTicks();
+        while (SDL_GetTicks() - t0 < 1000) {
+            updateAudio();
+            SDL_Delay(2);
+        }
+        test(backgroundsong);  // a late end report changes nothing either
+        std::string said = testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        int made_ = soundsMade() - before;
+        std::printf("%s: %d background songs made in 1 s\n", c.name, made_);
+        EXPECT_LE(made_, 2) << "the rotation keeps loading tracks";
+        const std::string line =
+            "Music stopped: no track in musics/ could be played (each failed to load or ended at once)\n";
+        size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "said more than once: " << said;
+        std::remove("musics/a.ogg");
+        std::remove("musics/b.mp3");
+        std::remove("musics/a.mod");
+        std::remove("musics/b.it");
+        backgroundsong = nullptr;
+    }
 }
 
 } // namespace

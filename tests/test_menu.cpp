@@ -285,33 +285,37 @@ struct Pyynto {
     bool koko;
 };
 std::vector<Pyynto> pyynnot;
-bool kieltaaKoko = false, kieltaaIkkuna = false;
+bool kieltaaKoko = false, kieltaaIkkuna = false, kieltaaPieni = false;
 bool valeVideotila(int w, int h, bool koko)
 {
     pyynnot.push_back({w, h, koko});
-    if (koko ? kieltaaKoko : kieltaaIkkuna)
+    bool pieni = !koko && w == 640 && h == 480;
+    if (koko ? kieltaaKoko : (pieni ? kieltaaPieni : kieltaaIkkuna))
         return false;
     screenwidth = w;
     screenheight = h;
     return true;
 }
 
-TEST_F(Menu, StartUpVideoModeFallsBackFromARefusedFullScreenTo640x480AndStoresIt)
+TEST_F(Menu, StartUpVideoModeFallsBackFromARefusedModeTo640x480AndStoresIt)
 {
     struct {
         const char* nimi;
         int koko;
-        bool kieltaaKoko, kieltaaIkkuna;
+        bool kieltaaKoko, kieltaaIkkuna, kieltaaPieni;
         bool onnistuu;
         std::vector<Pyynto> pyynnot;
         int leveys, korkeus, kokoJalkeen;  // the settings record afterwards
     } const tapaukset[] = {
-        {"window", 0, false, false, true, {{1024, 768, false}}, 1024, 768, 0},
-        {"window refused", 0, false, true, false, {{1024, 768, false}}, 1024, 768, 0},
-        {"full screen", 1, false, false, true, {{1024, 768, true}}, 1024, 768, 1},
-        {"full screen refused: 640 x 480 window, remembered", 1, true, false, true,
+        {"window", 0, false, false, false, true, {{1024, 768, false}}, 1024, 768, 0},
+        {"window refused: 640 x 480 window, remembered", 0, false, true, false, true,
+         {{1024, 768, false}, {640, 480, false}}, 640, 480, 0},
+        {"window and the small window refused", 0, false, true, true, false,
+         {{1024, 768, false}, {640, 480, false}}, 1024, 768, 0},
+        {"full screen", 1, false, false, false, true, {{1024, 768, true}}, 1024, 768, 1},
+        {"full screen refused: 640 x 480 window, remembered", 1, true, false, false, true,
          {{1024, 768, true}, {640, 480, false}}, 640, 480, 0},
-        {"both refused", 1, true, true, false, {{1024, 768, true}, {640, 480, false}}, 1024, 768, 1},
+        {"both refused", 1, true, true, true, false, {{1024, 768, true}, {640, 480, false}}, 1024, 768, 1},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -320,8 +324,19 @@ TEST_F(Menu, StartUpVideoModeFallsBackFromARefusedFullScreenTo640x480AndStoresIt
         sets->fullscreen = t.koko;
         kieltaaKoko = t.kieltaaKoko;
         kieltaaIkkuna = t.kieltaaIkkuna;
+        kieltaaPieni = t.kieltaaPieni;
         pyynnot.clear();
+        std::remove("sets.txt");
+        testing::internal::CaptureStderr();
         EXPECT_EQ(avaaAloitusVideotila(valeVideotila), t.onnistuu);
+        std::string virhe = testing::internal::GetCapturedStderr();
+        // A refused window is said with the file and the size; the file is not written.
+        if (!t.koko && t.kieltaaIkkuna)
+            EXPECT_EQ(virhe,
+                      "The 1024x768 window of \"sets.txt\" cannot be opened; a 640x480 window is used instead\n");
+        else
+            EXPECT_EQ(virhe, "");
+        EXPECT_EQ(tiedosto("sets.txt"), "") << "the fallback wrote the settings file";
         ASSERT_EQ(pyynnot.size(), t.pyynnot.size());
         for (size_t i = 0; i < pyynnot.size(); i++) {
             EXPECT_EQ(pyynnot[i].w, t.pyynnot[i].w) << i;
@@ -332,6 +347,7 @@ TEST_F(Menu, StartUpVideoModeFallsBackFromARefusedFullScreenTo640x480AndStoresIt
         EXPECT_EQ(sets->height, t.korkeus);
         EXPECT_EQ(sets->fullscreen, t.kokoJalkeen);
     }
+    kieltaaPieni = false;
     // The fallback is what a later save writes.
     sets->fullscreen = 1;
     kieltaaKoko = true;
@@ -496,6 +512,10 @@ TEST_F(Menu, AnUnwritableSettingsFileIsReportedAndTheValuesStay)
     otaAsetuksetKayttoon(a);
     std::string ulos = testing::internal::GetCapturedStdout();
     EXPECT_NE(ulos.find("Saving settings not finished\n"), std::string::npos);
+    // The next line gives the reason and the path.
+    EXPECT_NE(ulos.find("Saving settings not finished\nsets.txt: Is a directory (not a regular file, left as it is)\n"),
+              std::string::npos)
+        << ulos;
     EXPECT_DOUBLE_EQ(sets->credits, 300);
     EXPECT_DOUBLE_EQ(fullcredits, 300);
 }

@@ -1,16 +1,24 @@
 // The settings file: what saveFile writes comes back, the reader's clamps and quirks, broken files.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Sets.h"
 #include "main.h"
+#include "tiedosto.h"
 
 namespace {
 
@@ -29,8 +37,10 @@ protected:
     }
     void TearDown() override
     {
-        std::remove("sets.txt");
-        std::remove("other.txt");
+        // Whatever a test left, the folder must go.
+        for (const std::string& f : files())
+            std::remove(f.c_str());
+        rmdir("sets.txt");
         ASSERT_EQ(chdir(old), 0);
         rmdir(dir);
     }
@@ -40,6 +50,19 @@ protected:
         ASSERT_NE(f, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
+    }
+    // Every name in the test folder.
+    std::vector<std::string> files()
+    {
+        std::vector<std::string> v;
+        DIR* d = opendir(".");
+        if (!d)
+            return v;
+        while (dirent* e = readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                v.push_back(e->d_name);
+        closedir(d);
+        return v;
     }
     std::string read(const char* name)
     {
@@ -364,6 +387,276 @@ TEST_F(SetsFile, SaveReportsAFileThatCannotBeWritten)
     Sets s;
     EXPECT_EQ(s.saveFile(), 0);
     rmdir("sets.txt");
+}
+
+// A save in a child process whose files may grow to `limit` bytes (as on a full disk).
+// Returns saveFile's result, or -1 when the child did not end normally (killed by SIGXFSZ);
+// `why` gets the reason line the menu would print.
+int saveUnderLimit(const Sets& values, rlim_t limit, std::string& why)
+{
+    int pipefd[2];
+    if (pipe(pipefd) != 0)
+        return -2;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(pipefd[0]);
+        struct rlimit r = {limit, limit};
+        setrlimit(RLIMIT_FSIZE, &r);
+        Sets s;
+        s.width = values.width;
+        s.cammode = values.cammode;
+        s.detail = values.detail;
+        std::memcpy(s.nick, values.nick, sizeof(s.nick));
+        int got = s.saveFile();
+        const char* line = asetustenTallennusvirhe();
+        ssize_t w = write(pipefd[1], line, std::strlen(line));
+        (void)w;
+        _exit(got);
+    }
+    close(pipefd[1]);
+    char buf[1024];
+    ssize_t n;
+    why.clear();
+    while ((n = ::read(pipefd[0], buf, sizeof(buf))) > 0)
+        why.append(buf, static_cast<size_t>(n));
+    close(pipefd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A failed save must not cost the player the settings they had: the old file stays byte for
+// byte, no temporary is left beside it, and the reason names the file.
+TEST_F(SetsFile, SaveThatCannotFinishLeavesTheOldFileByteIdentical)
+{
+    Sets changed;
+    changed.width = 800;
+    std::snprintf(changed.nick[0], 21, "other");
+    ASSERT_EQ(changed.saveFile(), 1);
+    const size_t newSize = read("sets.txt").size();
+
+    Sets kept;
+    kept.width = 1024;
+    kept.cammode = 1;
+    kept.detail = 1;
+    std::snprintf(kept.nick[0], 21, "keeper");
+    ASSERT_EQ(kept.saveFile(), 1);
+    const std::string before = read("sets.txt");
+    ASSERT_GT(before.size(), 600u);
+    struct {
+        const char* name;
+        rlim_t limit;
+    } const cases[] = {
+        {"the limit cuts the file in the middle", 200},
+        {"not one byte may be written", 0},
+        {"one byte short of the new file", newSize - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        EXPECT_EQ(saveUnderLimit(changed, c.limit, why), 0) << "the save did not report its failure";
+        EXPECT_EQ(read("sets.txt"), before);
+        EXPECT_EQ(files(), std::vector<std::string>{"sets.txt"}) << "a temporary file was left";
+        EXPECT_NE(why.find("sets.txt"), std::string::npos) << why;
+        EXPECT_NE(why.find(std::strerror(EFBIG)), std::string::npos) << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << "one line: " << why;
+    }
+
+    // With room enough the same save goes through and replaces the file whole.
+    std::string why;
+    chmod("sets.txt", 0640);
+    EXPECT_EQ(saveUnderLimit(changed, 1 << 20, why), 1) << why;
+    Sets in;
+    ASSERT_EQ(in.loadFile("sets.txt"), 1);
+    EXPECT_EQ(in.width, 800);
+    EXPECT_STREQ(in.nick[0], "other");
+    EXPECT_EQ(files(), std::vector<std::string>{"sets.txt"});
+    struct stat st;
+    ASSERT_EQ(stat("sets.txt", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the new file did not keep the old one's permissions";
+}
+
+// The helper as the join menu uses it for "lasthost.txt": a new file, a replaced one, a link.
+TEST_F(SetsFile, SafeSaveWritesNewFilesAndFollowsALink)
+{
+    char why[512] = "stale";
+    ASSERT_TRUE(tallennaTurvallisesti("lasthost.txt", "127.0.0.1", 9, why, sizeof(why)));
+    EXPECT_EQ(read("lasthost.txt"), "127.0.0.1");
+    EXPECT_STREQ(why, "");
+    ASSERT_TRUE(tallennaTurvallisesti("lasthost.txt", "", 0, why, sizeof(why)));
+    EXPECT_EQ(read("lasthost.txt"), "");
+
+    write("old host", "real.txt");
+    ASSERT_EQ(symlink("real.txt", "link.txt"), 0);
+    ASSERT_TRUE(tallennaTurvallisesti("link.txt", "new host", 8));
+    struct stat st;
+    ASSERT_EQ(lstat("link.txt", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced by a file";
+    EXPECT_EQ(read("real.txt"), "new host");
+
+    // Something that is not a file is left alone and named.
+    ASSERT_EQ(mkdir("folder.txt", 0700), 0);
+    EXPECT_FALSE(tallennaTurvallisesti("folder.txt", "x", 1, why, sizeof(why)));
+    EXPECT_NE(std::string(why).find("folder.txt"), std::string::npos) << why;
+    rmdir("folder.txt");
+    EXPECT_EQ(files().size(), 3u) << "a temporary file was left";
+}
+
+// A nickname is a name: whatever it spells, no other setting moves.
+TEST_F(SetsFile, NicknameRecordSetsOnlyTheName)
+{
+    struct {
+        const char* name;
+        const char* file;
+        std::function<void(const Sets&)> check;
+    } const cases[] = {
+        {"a name that is a key", "fps=60;\r\nnick1=screenwidth;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_STREQ(s.nick[0], "screenwidth");
+             EXPECT_EQ(s.width, 640);
+         }},
+        {"a name that holds the test key", "fps=60;\r\nnick2=tester;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_STREQ(s.nick[1], "tester");
+             EXPECT_EQ(s.ai, 0);
+         }},
+        {"a name with a key and a value", "fps=60;\r\nnick3=players=9 fps=77;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_STREQ(s.nick[2], "players=9 fps=77");
+             EXPECT_EQ(s.playermaara, 2);
+             EXPECT_EQ(s.fps, 60);
+         }},
+        {"a name that names another nickname key", "fps=60;\r\nnick4=nick1=x;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_STREQ(s.nick[3], "nick1=x");
+             EXPECT_STREQ(s.nick[0], "Player 1");
+         }},
+        // Not a nickname record (the key is not where the writer puts it): the old rules.
+        {"a key found inside another record", "fps=60;\r\nxxnick1=abcdefg;\r\n[]\r\n",
+         [](const Sets& s) { EXPECT_STREQ(s.nick[0], "1=abcdefg"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.file);
+        Sets s;
+        ASSERT_EQ(s.loadFile("other.txt"), 1);
+        c.check(s);
+    }
+}
+
+// Random records written and read back: every field the reader reads comes back as written,
+// whatever the names spell. Names are what the writer can carry: no ";" or "]", no line
+// ends, lower case (the reader lowers them).
+TEST_F(SetsFile, FuzzedSaveAndReloadKeepsEveryField)
+{
+    std::mt19937 rng(19);
+    auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static const char* const pieces[] = {"screenwidth=", "screenheight=", "cammode=", "soundeffects=",
+                                         "musics=", "detail=", "mode256=", "ai vs ai=", "player1team=",
+                                         "player2ihmis", "sound volume=", "music volume=", "credits=",
+                                         "fullscreen=", "test", "fps=", "players=", "nick1=", "nick4=", "9",
+                                         "12345", " ", "="};
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789 =-_.:,!?#";
+    for (int round = 0; round < 300; round++) {
+        SCOPED_TRACE(round);
+        Sets out;
+        out.width = upTo(0, 99999999);
+        out.height = upTo(0, 99999999);
+        out.efects = upTo(0, 5);
+        out.musics = upTo(0, 5);
+        out.fullscreen = upTo(0, 5);
+        out.credits = upTo(20, 1000);
+        out.ai = upTo(0, 100000);
+        out.fps = upTo(50, 200);
+        out.musicvolume = static_cast<float>(upTo(0, 100));
+        out.soundvolume = static_cast<float>(upTo(0, 100));
+        out.playermaara = upTo(2, 16);
+        out.aikohteet = upTo(0, 1) == 1;
+        for (auto& n : out.nick) {
+            std::string name;
+            while (name.size() < 20 && upTo(0, 5) > 0) {
+                if (upTo(0, 2) == 0)
+                    name += pieces[upTo(0, sizeof(pieces) / sizeof(pieces[0]) - 1)];
+                else
+                    name += letters[static_cast<size_t>(upTo(0, static_cast<int>(letters.size()) - 1))];
+            }
+            name = name.substr(0, 20);
+            std::snprintf(n, 21, "%s", name.c_str());
+        }
+        out.cammode = upTo(0, 3);
+        out.detail = upTo(0, 3);
+        out.mode256 = upTo(0, 1) == 1;
+        for (int i = 0; i < 16; i++) {
+            out.ihminen[i] = upTo(0, 1) == 1;
+            out.team[i] = upTo(0, 15);
+        }
+        ASSERT_EQ(out.saveFile(), 1);
+        Sets in;
+        ASSERT_EQ(in.loadFile("sets.txt"), 1);
+        EXPECT_EQ(in.width, out.width);
+        EXPECT_EQ(in.height, out.height);
+        EXPECT_EQ(in.efects, out.efects);
+        EXPECT_EQ(in.musics, out.musics);
+        EXPECT_EQ(in.fullscreen, out.fullscreen);
+        EXPECT_EQ(in.credits, out.credits);
+        EXPECT_EQ(in.ai, out.ai);
+        EXPECT_EQ(in.fps, out.fps);
+        EXPECT_EQ(in.musicvolume, out.musicvolume);
+        EXPECT_EQ(in.soundvolume, out.soundvolume);
+        EXPECT_EQ(in.playermaara, out.playermaara);
+        EXPECT_EQ(in.aikohteet, out.aikohteet);
+        for (int k = 0; k < 4; k++)
+            EXPECT_STREQ(in.nick[k], out.nick[k]) << k;
+        EXPECT_EQ(in.cammode, out.cammode);
+        EXPECT_EQ(in.detail, out.detail);
+        EXPECT_EQ(in.mode256, out.mode256);
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(in.ihminen[i], out.ihminen[i]) << i;
+        for (int i = 0; i < 10; i++)
+            EXPECT_EQ(in.team[i], out.team[i]) << i;
+        if (HasFailure())
+            break;
+    }
+}
+
+// Only a regular file is read: a pipe would block the start for ever, a folder or a file
+// that cannot be read gives the defaults with one line saying why; a missing file says nothing.
+TEST_F(SetsFile, OnlyARegularFileIsReadAndAnUnreadableOneIsSaid)
+{
+    struct {
+        const char* name;
+        std::function<void()> make;
+        const char* said;  // null: nothing said
+    } const cases[] = {
+        {"no file", [] {}, nullptr},
+        {"a folder", [] { mkdir("sets.txt", 0700); },
+         "\"sets.txt\" cannot be read (it is a folder); using the default settings\n"},
+        {"a named pipe with no writer", [] { mkfifo("sets.txt", 0600); },
+         "\"sets.txt\" cannot be read (it is not a regular file); using the default settings\n"},
+        {"a file nobody may read",
+         [this] {
+             write("fps=60;\r\n[]\r\n", "sets.txt");
+             chmod("sets.txt", 0);
+         },
+         geteuid() == 0 ? nullptr : "\"sets.txt\" cannot be read (Permission denied); using the default settings\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.said && std::strcmp(c.name, "no file") != 0)
+            continue;  // root reads any file
+        c.make();
+        alarm(10);  // a blocked open ends the test instead of hanging it
+        testing::internal::CaptureStdout();
+        Sets s;
+        int got = s.loadFile("sets.txt");
+        std::string out = testing::internal::GetCapturedStdout();
+        alarm(0);
+        EXPECT_EQ(got, 0);
+        expectDefaults(s);
+        EXPECT_EQ(out, c.said ? c.said : "");
+        std::remove("sets.txt");
+        rmdir("sets.txt");
+    }
 }
 
 } // namespace
