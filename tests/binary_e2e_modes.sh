@@ -7,10 +7,8 @@ game=$1; xprobe=$2; run=$3; build=$4
 shots=$build/e2e
 prefix=modes
 
-if [ -z "$ZARNU_E2E_DISPLAY" ] && command -v xvfb-run >/dev/null; then
-    ZARNU_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
-fi
 . "$(dirname "$0")/e2e_kit.sh"
+own_display "$0" "$@"
 need_display_and_data
 make_work
 

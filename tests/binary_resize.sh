@@ -5,54 +5,22 @@
 # rebuild. Screenshots go into the build folder (resize_*.png).
 game=$1; xprobe=$2; run=$3; build=$4
 shots=$build/resize
-pid=
+prefix=resize
 
-fail()
-{
-    echo "FAIL: $*"
-    [ -f "$work/out.txt" ] && { echo "--- stdout"; cat "$work/out.txt"; echo "--- stderr"; cat "$work/err.txt"; }
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Its own virtual X display: the window is found by its title and other tests close theirs.
-# -noreset keeps the server up between the game's connections.
-if [ -z "$ZARNU_RESIZE_DISPLAY" ] && command -v xvfb-run >/dev/null; then
-    ZARNU_RESIZE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
-fi
-[ -n "$DISPLAY" ] || { echo "no X display: skipped"; exit 0; }
-for f in textures sounds musics icon.bmp; do
-    [ -e "$run/$f" ] || { echo "no $f in the run folder (data build off): skipped"; exit 0; }
-done
-command -v xdotool >/dev/null && command -v import >/dev/null && command -v compare >/dev/null ||
-    fail "xdotool and ImageMagick are needed (scripts/setup.sh installs them)"
-
-work=$(mktemp -d /tmp/zarnu_resize_XXXXXX)
-trap 'rm -rf "$work"' EXIT
-for f in textures sounds musics icon.bmp; do ln -s "$run/$f" "$work/$f"; done
-mkdir -p "$shots"
-rm -f "$shots"/resize_*.png
-cd "$work" || exit 1
+. "$(dirname "$0")/e2e_kit.sh"
+own_display "$0" "$@"
+need_display_and_data
+make_work
 printf 'screenwidth=640;\r\nscreenheight=480;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n[]\r\n' > sets.txt
 
-SDL_AUDIODRIVER=dummy "$game" > out.txt 2> err.txt &
-pid=$!
-"$xprobe" size Zarnu 30 > /dev/null || fail "no window"
+start_game
 # The window is mapped before SDL has finished with its helper windows; let that settle.
 sleep 1
-wid=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1)
-[ -n "$wid" ] || fail "xdotool does not see the window"
-
-x() { xdotool "$@" 2>/dev/null; }
-# SDL replaces its window when it sets a mode again: look it up before every use.
-zwin() { w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1); [ -n "$w" ] && wid=$w; echo "$wid"; }
 # The intro's camera never rests: Enter skips it, so the pictures compared are the main menu's.
-x windowfocus "$(zwin)"
-x key --window "$(zwin)" Return
+press Return
 sleep 1.5
 # Part of the screen as a PNG; the window sits at the top left corner.
-grab() { import -window root -crop "$2" +repage "$1" 2>/dev/null; }
-colours() { convert "$1" -format '%k' info: 2>/dev/null; }
+grabpart() { import -window root -crop "$2" +repage "$1" 2>/dev/null; }
 # Mean brightness 0..255 of a picture.
 brightness() { convert "$1" -colorspace Gray -format '%[fx:int(255*mean)]' info: 2>/dev/null; }
 
@@ -62,7 +30,7 @@ waitdrawn()
     i=0
     while :; do
         kill -0 "$pid" 2>/dev/null || fail "the game ended before $1"
-        grab "$shots/resize_$1.png" "$2"
+        grabpart "$shots/resize_$1.png" "$2"
         [ "$(colours "$shots/resize_$1.png")" -gt 50 ] && return 0
         i=$((i + 1))
         [ $i -lt 50 ] || return 1
@@ -72,7 +40,7 @@ waitdrawn()
 
 waitdrawn 1_before 640x480+0+0 || fail "the 640x480 menu never showed"
 sleep 1
-grab "$shots/resize_1_before.png" 640x480+0+0
+grabpart "$shots/resize_1_before.png" 640x480+0+0
 
 x windowsize "$(zwin)" 1000 750
 size=$("$xprobe" size Zarnu 5)
@@ -83,7 +51,7 @@ waitdrawn 2_corner 200x150+800+600 || fail "the far corner of the resized window
 b=$(brightness "$shots/resize_2_corner.png")
 [ "$b" -gt 5 ] || fail "the far corner is black (mean brightness $b)"
 sleep 1
-grab "$shots/resize_2_after.png" 1000x750+0+0
+grabpart "$shots/resize_2_after.png" 1000x750+0+0
 # SDL draws into the child of the titled window: it must have followed the new size.
 xwininfo -root -tree | grep -A2 '"Zarnu"'
 
@@ -99,7 +67,7 @@ awk -v d="$d" 'BEGIN { exit !(d + 0 < 0.08) }' || fail "the resized picture is n
 x key --window "$(zwin)" Return    # Local Game
 i=0
 while :; do
-    grab "$shots/resize_3_localmenu.png" 1000x750+0+0
+    grabpart "$shots/resize_3_localmenu.png" 1000x750+0+0
     n=$(compare -metric AE "$shots/resize_2_after.png" "$shots/resize_3_localmenu.png" null: 2>&1)
     [ "${n%% *}" -gt 20000 ] 2>/dev/null && break
     i=$((i + 1))
@@ -107,8 +75,8 @@ while :; do
     sleep 0.2
 done
 sleep 0.5
-grab "$shots/resize_3_localmenu.png" 1000x750+0+0
-grab "$work/corner3.png" 200x150+800+600
+grabpart "$shots/resize_3_localmenu.png" 1000x750+0+0
+grabpart "$work/corner3.png" 200x150+800+600
 [ "$(colours "$work/corner3.png")" -gt 50 ] || fail "the local game menu leaves the far corner blank"
 [ "$(colours "$shots/resize_3_localmenu.png")" -gt 200 ] || fail "the local game menu looks blank"
 

@@ -1,9 +1,22 @@
 # Shared pieces of the end-to-end scripts that drive the real game with X key events.
 # Source it after setting: game, xprobe, run, build, shots (screenshot folder), prefix (file
-# name prefix of the screenshots). The caller runs under its own X display.
+# name prefix of the screenshots). The caller runs under its own X display (see own_display).
 
 pid=
 work=
+
+# Its own virtual X display, so other tests that look for or close the window titled Zarnu
+# on a shared display cannot meet this one; -noreset keeps the server up between the game's
+# connections (otherwise a start now and then finds the display gone while it resets).
+# Call as: own_display "$0" "$@" (it re-runs the script under xvfb-run once).
+own_display()
+{
+    if [ -z "$ZARNU_E2E_DISPLAY" ] && command -v xvfb-run >/dev/null; then
+        script=$1
+        shift
+        ZARNU_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$script" "$@"
+    fi
+}
 step=0
 last=
 size=800x600
@@ -58,10 +71,13 @@ find_window()
 
 # A held key must outlast one pass of the menu loop, or its release clears it unseen.
 # (xdotool complains about the focus when no window manager runs: that is harmless.)
+# SDL may replace its first window (and does when a video mode is set again), so the window
+# is looked up again before every key.
 x() { xdotool "$@" 2>/dev/null; }
-tap() { x keydown --window "$wid" "$1"; sleep 0.15; x keyup --window "$wid" "$1"; sleep 0.1; }
+zwin() { w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1); [ -n "$w" ] && wid=$w; echo "$wid"; }
+tap() { w=$(zwin); x keydown --window "$w" "$1"; sleep 0.15; x keyup --window "$w" "$1"; sleep 0.1; }
 taps() { n=$2; while [ "$n" -gt 0 ]; do tap "$1"; n=$((n - 1)); done; }
-press() { x key --window "$wid" "$1"; }
+press() { x key --window "$(zwin)" "$1"; }
 
 # The window's part of the screen, as a PNG (the window sits at the top left corner).
 grab() { import -window root -crop "$size+0+0" +repage "$1" 2>/dev/null; }
