@@ -255,28 +255,33 @@ struct Kohteet {
     }
 };
 
-// --- What a well can pull: the other pilots' projectiles by cells of the well's reach ---
+// --- What a well can pull: the other pilots' projectiles in cells ---
 
 const double KAIVON_ULOTTUVUUS = 40;
-const int KAIVOSOLUJA_X = 8, KAIVOSOLUJA_Y = 6;
+const double KAIVOSOLU = 10;
+const int KAIVOSOLUJA_X = 32, KAIVOSOLUJA_Y = 24;
+// Two points closer than the reach are at most this many cells apart on each axis.
+const int KAIVON_SOLUT = 4;
 
 struct Kaivokohde {
     float x, y;
-    uint16_t j;     // pilot
-    uint16_t laji;  // 0 primary, 1 special
-    uint16_t i;     // slot
+    Pati* pati;
+    double sade;    // its pool's radius
 };
 
 // Other pilots' projectiles move only in their own steps, so while one pilot's wells act the
-// places stay put; the wells change only velocities and energies, read from the pools.
+// places stay put and are kept here with the projectiles; the wells change only velocities and
+// energies, which go to the pools themselves.
 struct Kaivoruudukko {
-    std::vector<Kaivokohde> kohteet;      // by cell
+    std::vector<Kaivokohde> kohteet;      // by cell, rows one after another
     std::vector<Kaivokohde> keratyt;
     std::vector<uint32_t> alku;           // cell c holds kohteet[alku[c] .. alku[c + 1])
+    std::vector<uint32_t> paikka;
 
+    // Everything beyond the arena falls into the edge cells, which keeps points in order.
     static int solu(double c, double alku, int n)
     {
-        const double t = (c - alku) / KAIVON_ULOTTUVUUS;
+        const double t = (c - alku) / KAIVOSOLU;
         if (!(t > 0))
             return 0;
         if (t >= n - 1)
@@ -293,15 +298,15 @@ struct Kaivoruudukko {
         for (int j = 0; j < players; j++) {
             if (j == omistaja.numero || !pelissa(j))
                 continue;
-            const Player& t = player[j];
-            const Pati* poolit[2] = {t.pati, t.epati};
+            Player& t = player[j];
+            Pati* poolit[2] = {t.pati, t.epati};
             const int maarat[2] = {paikkoja(t.alus.maxpadit, maksimipadit), paikkoja(t.alus.maxepadit, maksimiepadit)};
+            const double sateet[2] = {t.alus.patisade, t.alus.epatisade};
             for (int laji = 0; laji < 2; laji++)
                 for (int i = 0; i < maarat[laji]; i++) {
-                    const Pati& q = poolit[laji][i];
+                    Pati& q = poolit[laji][i];
                     if (q.aika > 0)
-                        keratyt.push_back({q.x, q.y, static_cast<uint16_t>(j), static_cast<uint16_t>(laji),
-                                           static_cast<uint16_t>(i)});
+                        keratyt.push_back({q.x, q.y, &q, sateet[laji]});
                 }
         }
         const int soluja = KAIVOSOLUJA_X * KAIVOSOLUJA_Y;
@@ -311,21 +316,24 @@ struct Kaivoruudukko {
         for (int c = 0; c < soluja; c++)
             alku[c + 1] += alku[c];
         kohteet.resize(keratyt.size());
-        std::vector<uint32_t> paikka(alku.begin(), alku.end() - 1);
+        paikka.assign(alku.begin(), alku.end() - 1);
         for (const Kaivokohde& e : keratyt)
             kohteet[paikka[soluNro(e.x, e.y)]++] = e;
     }
 
-    // Every listed projectile in the cells next to (x, y): all those within the reach are among them.
+    // Every listed projectile in the cells around (x, y): all those within the reach are among
+    // them. A row of cells is one run of entries.
     template <class F>
     void lahella(double x, double y, F f) const
     {
         const int cx = sarake(x), cy = rivi(y);
-        for (int ry = cy - 1; ry <= cy + 1; ry++) {
-            if (ry < 0 || ry >= KAIVOSOLUJA_Y)
-                continue;
-            const int x0 = cx > 0 ? cx - 1 : 0, x1 = cx + 1 < KAIVOSOLUJA_X ? cx + 1 : KAIVOSOLUJA_X - 1;
-            for (uint32_t k = alku[ry * KAIVOSOLUJA_X + x0]; k < alku[ry * KAIVOSOLUJA_X + x1 + 1]; k++)
+        const int x0 = cx > KAIVON_SOLUT ? cx - KAIVON_SOLUT : 0;
+        const int x1 = cx + KAIVON_SOLUT < KAIVOSOLUJA_X ? cx + KAIVON_SOLUT : KAIVOSOLUJA_X - 1;
+        const int y0 = cy > KAIVON_SOLUT ? cy - KAIVON_SOLUT : 0;
+        const int y1 = cy + KAIVON_SOLUT < KAIVOSOLUJA_Y ? cy + KAIVON_SOLUT : KAIVOSOLUJA_Y - 1;
+        for (int ry = y0; ry <= y1; ry++) {
+            const uint32_t loppu = alku[ry * KAIVOSOLUJA_X + x1 + 1];
+            for (uint32_t k = alku[ry * KAIVOSOLUJA_X + x0]; k < loppu; k++)
                 f(kohteet[k]);
         }
     }
@@ -646,20 +654,19 @@ void kaivo(Kierros& k, int i)
     // pilot by pilot, slot by slot would.
     const bool master = k.master;
     k.kaivot().lahella(s.x, s.y, [&](const Kaivokohde& e) {
-        Player& t = player[e.j];
-        Pati& q = e.laji ? t.epati[e.i] : t.pati[e.i];
+        const double wx = static_cast<double>(e.x) - s.x, wy = static_cast<double>(e.y) - s.y;
+        const double d2 = wx * wx + wy * wy;
+        if (!(d2 < KAIVON_ULOTTUVUUS * KAIVON_ULOTTUVUUS))
+            return;
+        Pati& q = *e.pati;
         if (q.aika <= 0)
             return;
-        const double wx = static_cast<double>(q.x) - s.x, wy = static_cast<double>(q.y) - s.y;
-        const double d2 = wx * wx + wy * wy, d = std::sqrt(d2);
-        if (!(d < KAIVON_ULOTTUVUUS))
-            return;
+        const double d = std::sqrt(d2);
         if (d2 > 0) {
             q.xv = static_cast<float>(q.xv - wx / d2 * 0.08 * 5);
             q.yv = static_cast<float>(q.yv - wy / d2 * 0.08 * 5);
         }
-        const double sade = e.laji ? t.alus.epatisade : t.alus.patisade;
-        if (master && d < (a.epatisade + sade) * KOSKETUSKERROIN) {
+        if (master && d < (a.epatisade + e.sade) * KOSKETUSKERROIN) {
             q.energia = static_cast<float>(q.energia - a.edamage);
             if (q.energia < 0)
                 q.aika = 0;
