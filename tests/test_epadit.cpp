@@ -186,6 +186,11 @@ TEST_F(Erikoiset, ACreeperCrawlsAtTheNearestEnemyAndOneWithoutAnEnemyKeepsTheLas
     p.liikutaePadit();
     EXPECT_EQ(kaveriin.aika, 0);
     EXPECT_FLOAT_EQ(player[2].energia, 15 - 5);
+    // Just beyond it, nothing.
+    Pati& ohi = erikois(p, 0, 36.85f, 50);
+    p.liikutaePadit();
+    EXPECT_GT(ohi.aika, 0);
+    EXPECT_FLOAT_EQ(player[2].energia, 15 - 5);
 }
 
 TEST_F(Erikoiset, ALeechDrainsFuelEveryFrameItTouchesAndIsNeverConsumed)
@@ -247,6 +252,7 @@ TEST_F(Erikoiset, ADroneHuntsHoldsOffZapsAndComesHomeToHealItsOwnerByOne)
         {3.7f, 0, true, 3.7f, true, false},     // a client draws the line, deals nothing
         {3.7f, 5, false, 3.7f, false, false},   // cooling down: holds
         {3, 0, false, 3.24f, false, false},     // too close: backs off
+        {3.55f, 0, false, 3.79f, false, false}, // just inside the band's near edge: backs off
         {0.5f, 0, false, 0.5f, false, true},    // right on it: gone
     };
     for (const Tapaus& t : tapaukset) {
@@ -342,7 +348,7 @@ TEST_F(Erikoiset, TheWellPullsPilotsAndShotsAndBurnsShieldedShipZeroToo)
     Player& p = aseta(0, 9, -150, -110);
     Player& kilpi = aseta(1, 0, 50, 50);
     kilpi.suojapaalla = true;
-    Player& kauempana = aseta(2, 16, 70, 50);
+    Player& kauempana = aseta(2, 16, 89.9f, 50);
     Pati& kaivo = erikois(p, 0, 51, 50, 0, 0, 3000);
     // Shots of pilot 2: one 10 from the well, one right in it (reach (1 + 0.7) * 0.785).
     Pati& laukaus = kauempana.pati[0];
@@ -351,6 +357,10 @@ TEST_F(Erikoiset, TheWellPullsPilotsAndShotsAndBurnsShieldedShipZeroToo)
     laukaus.y = 60;
     laukaus.aika = 50;
     laukaus.energia = 5;
+    Pati& reunalla = kauempana.pati[1];
+    reunalla = laukaus;
+    reunalla.x = 51 - 39.9f;
+    reunalla.y = 50;
     Pati& pommi = erikois(kauempana, 0, 51.5f, 50, 0, 0, 60, 1);
     p.liikutaePadit();
     EXPECT_FLOAT_EQ(kaivo.x, 51);
@@ -359,12 +369,15 @@ TEST_F(Erikoiset, TheWellPullsPilotsAndShotsAndBurnsShieldedShipZeroToo)
     EXPECT_FLOAT_EQ(kilpi.energia, 50 - 1.5f);
     EXPECT_NEAR(kilpi.xvauhti, 0.08, 1e-7);
     EXPECT_FLOAT_EQ(kilpi.yvauhti, 0);
-    // Ship 16 at 19: pulled by 19 / 361 * 0.08 * 200 / 550 towards the well, not burnt.
-    EXPECT_NEAR(kauempana.xvauhti, -19.0 / 361 * 0.08 * 200 / 550, 1e-8);
+    // Ship 16 at 38.9, just inside the reach of 40: pulled by w / d^2 * 0.08 * 200 / 550, not burnt.
+    const double w = 89.9f - 51.0;
+    EXPECT_NEAR(kauempana.xvauhti, -w / (w * w) * 0.08 * 200 / 550, 1e-8);
     EXPECT_FLOAT_EQ(kauempana.energia, static_cast<float>(alus[16].energia));
     // The shot 10 off: pulled by w / d^2 * 0.4; the bomb inside the reach: pulled, loses 1.5
     // and dies below 0.
     EXPECT_NEAR(laukaus.yv, -10.0 / 100 * 0.4, 1e-7);
+    const double wr = (51 - 39.9f) - 51.0;
+    EXPECT_NEAR(reunalla.xv, -wr / (wr * wr) * 0.4, 1e-7);
     EXPECT_EQ(laukaus.aika, 50);
     EXPECT_NEAR(pommi.xv, -0.5 / 0.25 * 0.4, 1e-6);
     EXPECT_EQ(pommi.aika, 0);
@@ -381,10 +394,12 @@ TEST_F(Erikoiset, SlimeThrowersStickToEnemiesOnlyAndSlimeStopsAtThirtyBlobs)
     kaveri.tiimi = p.tiimi;
     // (1 + 2.4) * 0.6 = 2.04 from each.
     Pati& viholliseen = erikois(p, 0, 52, 50);
+    Pati& ohi = erikois(p, 3, 50, 47.9f);
     Pati& kaveriin = erikois(p, 1, -100, 1);
     Pati& omaan = erikois(p, 2, -150, -109);
     p.liikutaePadit();
     EXPECT_EQ(viholliseen.aika, 0);
+    EXPECT_GT(ohi.aika, 0);
     EXPECT_EQ(kohde.limacount, 1);
     EXPECT_EQ(kohde.lima[0].aika, 400);
     EXPECT_GT(kaveriin.aika, 0);
@@ -452,6 +467,26 @@ TEST_F(Erikoiset, ShipSixteensRedBombGivesTwentyGreenAndThreeHundredBlueWhenTheP
     for (int f = 0; f < 40; f++)
         p.liikutaePadit();
     EXPECT_EQ(elossa(p), 0) << "a blue one just goes";
+}
+
+TEST_F(Erikoiset, ShipSixteensBombsOnlyTryPilotsBelowAndLeftOfThreePastThem)
+{
+    // Against ship 16 (reach (5 + 2.4) * 0.785 = 5.81) a bomb 4 right of the pilot hits, one 4
+    // left of it does not: the pilot must be less than 3 beyond it on each axis.
+    struct Tapaus {
+        float dx, dy;  // bomb - pilot
+        bool osuu;
+    };
+    const Tapaus tapaukset[] = {{4, 0, true}, {-4, 0, false}, {0, 4, true}, {0, -4, false}, {-2.9f, -2.9f, true}};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << "bomb at " << t.dx << "," << t.dy);
+        Player& p = aseta(0, 16, -150, -110);
+        Player& kohde = aseta(1, 16, 50, 50);
+        Pati& s = erikois(p, 0, 50 + t.dx, 50 + t.dy, 0, 0, 30);
+        p.liikutaePadit();
+        EXPECT_EQ(s.aika <= 0, t.osuu);
+        EXPECT_FLOAT_EQ(kohde.energia, static_cast<float>(alus[16].energia - (t.osuu ? 1.5 : 0)));
+    }
 }
 
 TEST_F(Erikoiset, ABurstIntoAShortPoolPlacesFewerAndNeverWritesPastIt)
