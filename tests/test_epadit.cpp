@@ -660,3 +660,49 @@ TEST_F(Erikoiset, TheFrameMovesALivePilotsSpecialsOnceAndADeadPilotsNot)
 }
 
 } // namespace
+
+namespace {
+
+// Every special law at once in a crowded 16-pilot match for many frames: nothing leaves its
+// pool, no count passes its array, and what lives stays finite.
+TEST_F(Erikoiset, ACrowdedMatchOfEverySpecialKeepsEveryPoolInBounds)
+{
+    static const int lajit[PELAAJIA] = {1, 3, 4, 5, 8, 9, 13, 16, 17, 20, 21, 22, 23, 16, 9, 13};
+    players = PELAAJIA;
+    std::srand(4);
+    for (int i = 0; i < PELAAJIA; i++) {
+        Player& p = aseta(i, lajit[i], static_cast<float>(random(200) - 100), static_cast<float>(random(160) - 80));
+        p.tiimi = i % 3;
+        const int n = static_cast<int>(p.alus.maxepadit);
+        for (int k = 0; k < n; k++) {
+            Pati& s = erikois(p, k, static_cast<float>(random(300) - 150), static_cast<float>(random(220) - 110),
+                              static_cast<float>(random(1) - 0.5), static_cast<float>(random(1) - 0.5),
+                              static_cast<short>(1 + random(200)), static_cast<float>(p.alus.epatienergia));
+            s.r = k % 5 == 0 ? 1 : 0;
+            s.g = k % 5 == 1 ? 1 : 0;
+        }
+    }
+    for (int f = 0; f < 600; f++) {
+        for (int i = 0; i < PELAAJIA; i++) {
+            player[i].energia = 1e6f;
+            player[i].kuolema = 0;
+        }
+        calculateFrame(f);
+    }
+    for (int i = 0; i < PELAAJIA; i++) {
+        const Player& p = player[i];
+        EXPECT_LE(p.limacount, LIMOJA);
+        for (int k = 0; k < maksimiepadit; k++) {
+            const Pati& s = p.epati[k];
+            if (k >= p.alus.maxepadit) {
+                ASSERT_LE(s.aika, 0) << "pilot " << i << " slot " << k;
+                continue;
+            }
+            if (s.aika > 0) {
+                ASSERT_TRUE(std::isfinite(s.x) && std::isfinite(s.y)) << "pilot " << i << " slot " << k;
+            }
+        }
+    }
+}
+
+} // namespace
