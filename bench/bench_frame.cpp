@@ -1,7 +1,8 @@
 // Cost of one simulation frame with 16 pilots at the highest detail: flying with random buttons
 // and empty pools; a typical mix of ships with live projectiles; every pool full (the worst
 // case); 1 000 to 16 000 live projectiles, to show the cost grows with what is alive; and the
-// special projectiles: 16 burst cluster bombs' children, and every special in use.
+// special projectiles: 16 burst cluster bombs' children, and every special in use, each also with
+// the special projectile step alone (specialsOnly:1).
 // Pools are filled directly and put back every few frames, so the number alive stays put.
 #include <benchmark/benchmark.h>
 
@@ -123,7 +124,8 @@ struct Alkutila {
 // Frames between two restores of the pools.
 const int JAKSO = 32;
 
-void ajaOttelu(benchmark::State& state, const Alkutila& alku)
+// The whole frame, or (erikoisetVain) only every pilot's special projectile step, its share.
+void ajaOttelu(benchmark::State& state, const Alkutila& alku, bool erikoisetVain = false)
 {
     int frame = 0;
     for (auto _ : state) {
@@ -131,6 +133,12 @@ void ajaOttelu(benchmark::State& state, const Alkutila& alku)
             state.PauseTiming();
             alku.palauta();
             state.ResumeTiming();
+        }
+        if (erikoisetVain) {
+            for (int i = 0; i < players; i++)
+                player[i].liikutaePadit();
+            frame++;
+            continue;
         }
         painaNappeja(frame);
         calculateFrame(frame++);
@@ -233,6 +241,7 @@ BENCHMARK(BM_frameLiveProjectiles)
 // slots holds a green or blue child, flying out at its speed, with the primaries firing.
 void BM_frameBurstClusterBombs(benchmark::State& state)
 {
+    const bool erikoisetVain = state.range(0) != 0;
     ottelu({16});
     for (int i = 0; i < players; i++) {
         Player& p = player[i];
@@ -249,16 +258,17 @@ void BM_frameBurstClusterBombs(benchmark::State& state)
     }
     Alkutila alku;
     alku.talleta();
-    ajaOttelu(state, alku);
+    ajaOttelu(state, alku, erikoisetVain);
     puraOttelu();
 }
-BENCHMARK(BM_frameBurstClusterBombs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_frameBurstClusterBombs)->ArgName("specialsOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // (e) Every ship that launches special projectiles, each pool holding what steady use keeps
 // alive (a launch every easenopeus frames living easekesto frames; ship 1's ring, ship 5's
 // pair of drones, ship 21's fan, ship 22's tail burst and a burst of ship 16 fill more).
 void BM_frameEverySpecial(benchmark::State& state)
 {
+    const bool erikoisetVain = state.range(0) != 0;
     static const struct {
         int laiva, kerralla;
     } lajit[] = {{1, 100}, {3, 1},  {4, 1},  {5, 2},  {8, 1},  {9, 1},  {13, 1}, {16, 320},
@@ -286,10 +296,10 @@ void BM_frameEverySpecial(benchmark::State& state)
     }
     Alkutila alku;
     alku.talleta();
-    ajaOttelu(state, alku);
+    ajaOttelu(state, alku, erikoisetVain);
     puraOttelu();
 }
-BENCHMARK(BM_frameEverySpecial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_frameEverySpecial)->ArgName("specialsOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

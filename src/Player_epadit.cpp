@@ -201,7 +201,7 @@ struct Kohteet {
     // points keep their order and the exact test sorts the rest out.
     static int solu(double c, double alku, int n)
     {
-        const double t = (c - alku) / SOLU;
+        const double t = (c - alku) * (1 / SOLU);
         if (!(t > 0))
             return 0;
         if (t >= n - 1)
@@ -281,7 +281,7 @@ struct Kaivoruudukko {
     // Everything beyond the arena falls into the edge cells, which keeps points in order.
     static int solu(double c, double alku, int n)
     {
-        const double t = (c - alku) / KAIVOSOLU;
+        const double t = (c - alku) * (1 / KAIVOSOLU);
         if (!(t > 0))
             return 0;
         if (t >= n - 1)
