@@ -1,7 +1,9 @@
 // Cost of one simulation frame with 16 pilots at the highest detail: flying with random buttons
 // and empty pools; a match of 16 computer pilots, and their decisions alone; a typical mix of
-// ships with live projectiles; every pool full (the worst case); and 1 000 to 16 000 live
-// projectiles, to show the cost grows with what is alive.
+// ships with live projectiles; every pool full (the worst case); 1 000 to 16 000 live
+// projectiles, to show the cost grows with what is alive; and the special projectiles: 16 burst
+// cluster bombs' children, and every special in use, each also with the special projectile step
+// alone (specialsOnly:1).
 // Pools are filled directly and put back every few frames, so the number alive stays put.
 #include <benchmark/benchmark.h>
 
@@ -161,7 +163,8 @@ struct Alkutila {
 // Frames between two restores of the pools.
 const int JAKSO = 32;
 
-void ajaOttelu(benchmark::State& state, const Alkutila& alku)
+// The whole frame, or (erikoisetVain) only every pilot's special projectile step, its share.
+void ajaOttelu(benchmark::State& state, const Alkutila& alku, bool erikoisetVain = false)
 {
     int frame = 0;
     for (auto _ : state) {
@@ -169,6 +172,12 @@ void ajaOttelu(benchmark::State& state, const Alkutila& alku)
             state.PauseTiming();
             alku.palauta();
             state.ResumeTiming();
+        }
+        if (erikoisetVain) {
+            for (int i = 0; i < players; i++)
+                player[i].liikutaePadit();
+            frame++;
+            continue;
         }
         painaNappeja(frame);
         calculateFrame(frame++);
@@ -264,6 +273,72 @@ BENCHMARK(BM_frameLiveProjectiles)
     ->ArgNames({"live", "spread"})
     ->ArgsProduct({{1000, 4000, 16000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// --- Special projectiles ---
+
+// (d) 16 pilots on ship 16 whose cluster bombs have all burst: every one of the 1 000 special
+// slots holds a green or blue child, flying out at its speed, with the primaries firing.
+void BM_frameBurstClusterBombs(benchmark::State& state)
+{
+    const bool erikoisetVain = state.range(0) != 0;
+    ottelu({16});
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        const Alus& a = p.alus;
+        for (int k = 0; k < static_cast<int>(a.maxpadit); k++)
+            laitaPati(p.pati[k], a.patinopeus, a.patienergia, random(a.patiaika));
+        for (int k = 0; k < static_cast<int>(a.maxepadit); k++) {
+            Pati& s = p.epati[k];
+            const bool vihrea = k % 3 == 0;
+            laitaPati(s, vihrea ? 0.4 : 0.3, a.epatienergia, 2 + random(a.easekesto * 0.5 - 2));
+            s.g = vihrea ? 1 : 0;
+            s.b = vihrea ? 0 : 1;
+        }
+    }
+    Alkutila alku;
+    alku.talleta();
+    ajaOttelu(state, alku, erikoisetVain);
+    puraOttelu();
+}
+BENCHMARK(BM_frameBurstClusterBombs)->ArgName("specialsOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// (e) Every ship that launches special projectiles, each pool holding what steady use keeps
+// alive (a launch every easenopeus frames living easekesto frames; ship 1's ring, ship 5's
+// pair of drones, ship 21's fan, ship 22's tail burst and a burst of ship 16 fill more).
+void BM_frameEverySpecial(benchmark::State& state)
+{
+    const bool erikoisetVain = state.range(0) != 0;
+    static const struct {
+        int laiva, kerralla;
+    } lajit[] = {{1, 100}, {3, 1},  {4, 1},  {5, 2},  {8, 1},  {9, 1},  {13, 1}, {16, 320},
+                 {17, 1},  {20, 50}, {21, 30}, {22, 25}, {23, 1}, {9, 1}, {16, 320}, {4, 1}};
+    std::vector<int> laivat;
+    for (const auto& l : lajit)
+        laivat.push_back(l.laiva);
+    ottelu(laivat);
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        const Alus& a = p.alus;
+        const int kerralla = lajit[i].kerralla;
+        const int n = std::min(static_cast<int>(a.maxepadit),
+                               static_cast<int>(std::ceil(a.easekesto / a.easenopeus)) * kerralla);
+        for (int k = 0; k < n; k++) {
+            Pati& s = p.epati[k];
+            laitaPati(s, a.easevauhti, a.epatienergia, 2 + random(a.easekesto - 2));
+            s.g = a.numero == 21 || (a.numero == 16 && k % 3 == 0) ? 1 : 0;
+            s.b = a.numero == 16 && k % 3 != 0 ? 1 : 0;
+        }
+        const int m = std::min(static_cast<int>(a.maxpadit),
+                               static_cast<int>(std::ceil(a.patiaika / a.ampumisnopeus)));
+        for (int k = 0; k < m; k++)
+            laitaPati(p.pati[k], a.patinopeus, a.patienergia, random(a.patiaika));
+    }
+    Alkutila alku;
+    alku.talleta();
+    ajaOttelu(state, alku, erikoisetVain);
+    puraOttelu();
+}
+BENCHMARK(BM_frameEverySpecial)->ArgName("specialsOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -90,6 +90,10 @@ public:
     void tarkistaHajosikoPadit();
     // Does a projectile (a copy) of a ship of type alus2 hit this pilot?
     bool tormaa(Pati pati2, Alus alus2);
+    // One frame of the special projectiles: each ship's own law, its hits and the planet.
+    void liikutaePadit();
+    // One more slime blob stuck on this pilot (none past LIMOJA).
+    void lisaalima();
 
     // One use of the special ability (the flight step calls it while the key is held and the
     // fuel and the delay allow).
@@ -100,6 +104,8 @@ public:
     void laskeViivat();
     // Drawing of projectiles, trail, lines and panel (drawing files only).
     void piirraPadit();
+    void piirraePadit();
+    void piirraLimat();
     void piirraKaasujaljet();
     void piirraViivat();
     void piirraGraffat();

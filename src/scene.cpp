@@ -111,7 +111,7 @@ void liikutaPelaajat()
         player[i].liiku();
         player[i].laskeKaasujaljet();
         player[i].liikutaPadit();
-        // The special projectiles join here once they exist.
+        player[i].liikutaePadit();
         if (!joinpeli)
             player[i].tarkistaHajosikoPadit();
     }

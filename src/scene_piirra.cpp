@@ -119,6 +119,8 @@ void lentajat()
             continue;
         p.piirra();
         p.piirraPadit();
+        p.piirraePadit();
+        p.piirraLimat();
         p.piirraKaasujaljet();
         // These lines move once per drawn frame, not per simulated one.
         if (jattaaViivoja(p.alus)) {

@@ -39,6 +39,9 @@ void ruudulle(double x, double y, double z, double& px, double& py);
 void piirraHangaari(bool valintakulma, bool kaasu = false);
 // The 24 ships side by side at the size a match shows them.
 void piirraPelikoko();
+// Every ship's special projectiles a few frames after use, against a target pilot, in a 6 x 4
+// grid seen from above (harness_erikoiset.cpp).
+void piirraErikoisarkki();
 // Every printable character and some sample lines.
 void piirraTekstinayte();
 // The intro at frame f (crossing fly-by on ship type risteilija); suljeIntro gives its GL state back.

@@ -71,6 +71,9 @@ int main(int argc, char** argv)
     // Weapons: every ship's shots, lines and trail.
     piirraAsearkki();
     ok &= talleta(kansio, "weapons_sheet.png");
+    // Specials: every ship's special projectiles and slime, flown a few frames.
+    piirraErikoisarkki();
+    ok &= talleta(kansio, "specials_sheet.png");
 
     avaaIkkuna(1024, 768);
     piirraPelikoko();
