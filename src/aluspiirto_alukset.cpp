@@ -9,7 +9,7 @@ namespace {
 
 void uusiLista(MalliLista i)
 {
-    glNewList(list_int[i], GL_COMPILE);
+    aloitaLista(i);
 }
 
 void lapinakyva()
