@@ -87,6 +87,8 @@ void kiekkoTakana(float x, float y, float z, float ulko)
 
 void laatikko(float x, float y, float z, float sx, float sy, float sz)
 {
+    if (omatPois())
+        return;
     glPushMatrix();
     glTranslatef(x, y, z);
     glScalef(sx, sy, sz);
@@ -194,7 +196,7 @@ void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
     if (terat)
         glColor4fv(terat);
     // The petals are spheres like the centre.
-    for (int k = 0; k < 6; k++) {
+    for (int k = 0; k < 6 && !omatPois(); k++) {
         glPushMatrix();
         glRotatef(60.0f * k, 0, 1, 0);
         glTranslatef(0, 0.05f, -0.25f);

@@ -28,6 +28,12 @@ inline int karsi(int n, int vahin)
     return k >= vahin ? k : (n < vahin ? n : vahin);
 }
 
+// The floor set is being built: our own parts are left out, the fixed ones and the state stay.
+inline bool omatPois()
+{
+    return mallikarkeus == TASO_LATTIA;
+}
+
 // Opens list i of the set being built (glNewList with its name in that set).
 void aloitaLista(MalliLista i);
 // The coarser sets: the ship models and the flowers again, with mallikarkeus set.
@@ -66,22 +72,32 @@ inline void spriteTila()
 // renderer more than the rest of the picture together.
 inline void isoPallo(float r)
 {
+    if (omatPois())
+        return;
     gluSphere(mallikvadri, r, karsi(tas(4, 8), 7), karsi(tas(3, 5), 5));
 }
 inline void pieniPallo(float r)
 {
+    if (omatPois())
+        return;
     gluSphere(mallikvadri, r, karsi(tas(3, 5), 6), karsi(tas(2, 4), 4));
 }
 inline void pilkku(float r)
 {
+    if (omatPois())
+        return;
     gluSphere(mallikvadri, r, karsi(tas(1, 5), 5), karsi(tas(1, 3), 3));
 }
 inline void putki(float pohja, float karki, float pituus)
 {
+    if (omatPois())
+        return;
     gluCylinder(mallikvadri, pohja, karki, pituus, karsi(tas(2, 6), 5), tas(0, 1));
 }
 inline void kiekko(float sisa, float ulko)
 {
+    if (omatPois())
+        return;
     gluDisk(mallikvadri, sisa, ulko, karsi(tas(4, 6), 6), tas(0, 1));
 }
 

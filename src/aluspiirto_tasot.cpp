@@ -2,6 +2,7 @@
 // screen. A match shows its ships some 15 to 40 pixels across, where the full tessellation
 // of our own parts is lost in a few pixels; the close-ups keep the full lists.
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <cmath>
 
@@ -37,16 +38,38 @@ void aloitaLista(MalliLista i)
     glNewList(static_cast<GLuint>(nimi), GL_COMPILE);
 }
 
+int mallitasoPakotettu = -1;
+
+namespace {
+
+void rakennaTaso(int taso)
+{
+    for (int& nimi : tasoListat[taso])
+        nimi = 0;
+    mallikarkeus = taso;
+    alusPiirto();
+    kukat();
+    mallikarkeus = TASO_TAYSI;
+}
+
+} // namespace
+
 void rakennaKarkeatListat()
 {
-    for (int taso = TASO_TAYSI + 1; taso < MALLITASOJA; taso++) {
-        for (int& nimi : tasoListat[taso])
-            nimi = 0;
-        mallikarkeus = taso;
-        alusPiirto();
-        kukat();
-    }
-    mallikarkeus = TASO_TAYSI;
+    rakennaTaso(TASO_KESKI);
+    rakennaTaso(TASO_KARKEA);
+    // A floor set of an earlier build would hold lists of the old detail level.
+    for (int& nimi : tasoListat[TASO_LATTIA])
+        nimi = 0;
+}
+
+void rakennaLattiaListat()
+{
+    mallikvadri = gluNewQuadric();
+    gluQuadricNormals(mallikvadri, GLU_SMOOTH);
+    rakennaTaso(TASO_LATTIA);
+    gluDeleteQuadric(mallikvadri);
+    mallikvadri = nullptr;
 }
 
 // Radii in pixels: a match at 1024 x 768 shows its ships 5 to 12 pixels in radius, the
@@ -62,6 +85,8 @@ int mallitasoPikseleista(float pikselit)
 
 int mallitasoRuudulla(float sade)
 {
+    if (mallitasoPakotettu >= 0)
+        return mallitasoPakotettu;
     GLfloat m[16], p[16];
     GLint v[4];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);

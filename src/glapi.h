@@ -72,7 +72,8 @@ enum MalliTaso {
     TASO_TAYSI = 0,              // hangar, selection and victory screens, close-ups
     TASO_KESKI = 1,              // a ship of a match
     TASO_KARKEA = 2,             // a ship only a few pixels across
-    MALLITASOJA = 3,
+    TASO_LATTIA = 3,             // none of our own geometry: the renderer's floor, for benchmarks
+    MALLITASOJA = 4,
 };
 // The GL name of list i in set taso.
 int malliLista(MalliLista i, int taso);
@@ -81,6 +82,10 @@ int malliLista(MalliLista i, int taso);
 int mallitasoRuudulla(float sade);
 // The set for a model whose radius on the screen is `pikselit` pixels.
 int mallitasoPikseleista(float pikselit);
+// A set every model takes regardless of its size; -1 (the default): chosen by size.
+extern int mallitasoPakotettu;
+// Builds the floor set (TASO_LATTIA) for the current context; setLists does not.
+void rakennaLattiaListat();
 
 // --- Ship drawing flags (Alus_piirra.cpp) ---
 extern bool debugmode;                    // no team ring or name under the ships
