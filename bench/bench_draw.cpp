@@ -2,9 +2,9 @@
 // mixed ships in flight, with their sparks and an explosion's debris; the same match with every
 // pilot on a ship of 200 primary slots (8, 21, 22) and every slot live; and the empty arena
 // (nobody alive, no debris; only the world and the 16 panels). Then a busy fight (16 pilots
-// firing their weapons and specials among the asteroids) drawn three ways, frame after frame
+// firing their weapons and specials among the asteroids) drawn four ways, frame after frame
 // in turn so the machine's noise falls on all alike: as the game draws it, with every model on
-// its full lists, and the floor (none of our own geometry, only what the rules fix); it reports
+// its full lists, on the coarsest lists, and the floor (none of our own geometry, only what the rules fix); it reports
 // the ms of each and the ratio of the game's frame to the floor. Needs an X display; run it at
 // 2 raster threads and at all cores:
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_draw
@@ -188,15 +188,17 @@ void BM_fightFullAndFloor(benchmark::State& state)
         return;
     taistelu();
     rakennaLattiaListat();
-    double peli = 0, taydet = 0, lattia = 0;
+    double peli = 0, taydet = 0, karkeat = 0, lattia = 0;
     for (auto _ : state) {
         peli += piirraAjaten(-1);
         taydet += piirraAjaten(TASO_TAYSI);
+        karkeat += piirraAjaten(TASO_KARKEA);
         lattia += piirraAjaten(TASO_LATTIA);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["game_ms"] = peli / n;
     state.counters["fulllists_ms"] = taydet / n;
+    state.counters["coarsest_ms"] = karkeat / n;
     state.counters["floor_ms"] = lattia / n;
     state.counters["ratio"] = peli / lattia;
     const char* saikeet = std::getenv("LP_NUM_THREADS");

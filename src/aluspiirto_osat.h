@@ -74,31 +74,31 @@ inline void isoPallo(float r)
 {
     if (omatPois())
         return;
-    gluSphere(mallikvadri, r, karsi(tas(4, 8), 7), karsi(tas(3, 5), 5));
+    gluSphere(mallikvadri, r, karsi(tas(4, 8), 6), karsi(tas(3, 5), 4));
 }
 inline void pieniPallo(float r)
 {
     if (omatPois())
         return;
-    gluSphere(mallikvadri, r, karsi(tas(3, 5), 6), karsi(tas(2, 4), 4));
+    gluSphere(mallikvadri, r, karsi(tas(3, 5), 5), karsi(tas(2, 4), 3));
 }
 inline void pilkku(float r)
 {
     if (omatPois())
         return;
-    gluSphere(mallikvadri, r, karsi(tas(1, 5), 5), karsi(tas(1, 3), 3));
+    gluSphere(mallikvadri, r, karsi(tas(1, 5), 4), karsi(tas(1, 3), 3));
 }
 inline void putki(float pohja, float karki, float pituus)
 {
     if (omatPois())
         return;
-    gluCylinder(mallikvadri, pohja, karki, pituus, karsi(tas(2, 6), 5), tas(0, 1));
+    gluCylinder(mallikvadri, pohja, karki, pituus, karsi(tas(2, 6), 4), tas(0, 1));
 }
 inline void kiekko(float sisa, float ulko)
 {
     if (omatPois())
         return;
-    gluDisk(mallikvadri, sisa, ulko, karsi(tas(4, 6), 6), tas(0, 1));
+    gluDisk(mallikvadri, sisa, ulko, karsi(tas(4, 6), 5), tas(0, 1));
 }
 
 // A unit sphere stretched to (sx, sy, sz) at (x, y, z); iso picks the large tessellation.

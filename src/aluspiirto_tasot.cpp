@@ -78,7 +78,7 @@ int mallitasoPikseleista(float pikselit)
 {
     if (pikselit >= 24)
         return TASO_TAYSI;
-    if (pikselit >= 8)
+    if (pikselit >= 12)
         return TASO_KESKI;
     return TASO_KARKEA;
 }
