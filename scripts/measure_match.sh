@@ -18,11 +18,15 @@ cd "$1"
 SDL_AUDIODRIVER=dummy ./zarnu > out.txt 2>&1 &
 pid=$!
 "$3" size Zarnu 30 > /dev/null
-w=$(xdotool search --name Zarnu | head -1)
 sleep 1
-xdotool key --window "$w" Return; sleep 0.5; xdotool key --window "$w" Return   # Local Game, random ships
+w=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
+xdotool windowfocus "$w" 2>/dev/null
+# A key held for a moment, so the menu loop sees it before its release.
+tap() { xdotool keydown --window "$w" "$1" 2>/dev/null; sleep 0.15; xdotool keyup --window "$w" "$1" 2>/dev/null; sleep 0.5; }
+tap Return; sleep 1.5                                     # skip the intro
+tap Return; tap Return                                    # Local Game, random ships
 sleep "$2"
-for k in 1 2 3; do xdotool key --window "$w" Escape; sleep 0.5; done           # match, local menu, quit
+for k in 1 2 3; do tap Escape; done                       # match, local menu, quit
 wait $pid
 DRIVE
 kaikki=$(nproc 2>/dev/null || echo 1)
