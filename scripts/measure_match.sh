@@ -43,7 +43,7 @@ for threads in 2 all; do
     cp "$work/sets.txt" "$work/sets.keep"
     xvfb-run -a -s "-screen 0 1280x1024x24" sh "$work/drive.sh" "$work" "$secs" "$build/tests/xprobe" 2>/dev/null
     cp "$work/sets.keep" "$work/sets.txt"
-    grep -E "^(frames drawn|time:|drawn fps|calculated fps)" "$work/out.txt"
+    grep -E "^(frames drawn|time:|drawn fps|calculated fps)" "$work/out.txt" || echo "no statistics: the game did not end normally"
     fps=$(grep -E "^drawn fps" "$work/out.txt" | head -1 | sed 's/[^0-9.]*\([0-9.]*\).*/\1/')
     summary="$summary threads=$threads drawn_fps=$fps"
 done
