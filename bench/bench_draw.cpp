@@ -1,15 +1,23 @@
 // Cost of one drawn match picture at 1024 x 768 and detail 3: drawFrame with 16 pilots on
 // mixed ships in flight, with their sparks and an explosion's debris; the same match with every
 // pilot on a ship of 200 primary slots (8, 21, 22) and every slot live; and the empty arena
-// (nobody alive, no debris; only the world and the 16 panels). Needs an X display:
+// (nobody alive, no debris; only the world and the 16 panels). Then a busy fight (16 pilots
+// firing their weapons and specials among the asteroids) drawn four ways, frame after frame
+// in turn so the machine's noise falls on all alike: as the game draws it, with every model on
+// its full lists, on the coarsest lists, and the floor (none of our own geometry, only what the rules fix); it reports
+// the ms of each and the ratio of the game's frame to the floor. Needs an X display; run it at
+// 2 raster threads and at all cores:
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_draw
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench_draw --benchmark_filter=Floor
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "../tests/ottelun_tietueet.h"
 #include "Define.h"
@@ -138,8 +146,68 @@ void BM_drawFrame_emptyArena(benchmark::State& state)
     piirra(state);
 }
 
+// Every pilot alive on the mixed ships, firing both weapons for two seconds of play; nobody
+// dies, so every pool holds what continuous fire keeps alive when the pictures are drawn.
+void taistelu()
+{
+    for (int i = 0; i < players; i++) {
+        Player& p = player[i];
+        p.uudestaan(alus[i * 7 % ALUKSIA]);
+        p.x = lahdot[i].x;
+        p.y = lahdot[i].y;
+        p.kulma = p.asekulma = lahdot[i].kulma;
+        p.kuolema = 0;
+        p.pylos = true;
+        p.pfire = true;
+        p.pease = i % 2 == 0;
+    }
+    laitaRajahdys(40, -30);
+    for (int f = 0; f < 200; f++) {
+        for (int i = 0; i < players; i++) {
+            player[i].energia = 1e6f;
+            player[i].kuolema = 0;
+        }
+        calculateFrame(f);
+    }
+}
+
+double piirraAjaten(int taso)
+{
+    mallitasoPakotettu = taso;
+    const auto alku = std::chrono::steady_clock::now();
+    drawFrame(0);
+    glFinish();
+    const std::chrono::duration<double, std::milli> kesto = std::chrono::steady_clock::now() - alku;
+    mallitasoPakotettu = -1;
+    return kesto.count();
+}
+
+void BM_fightFullAndFloor(benchmark::State& state)
+{
+    if (!valmis(state))
+        return;
+    taistelu();
+    rakennaLattiaListat();
+    double peli = 0, taydet = 0, karkeat = 0, lattia = 0;
+    for (auto _ : state) {
+        peli += piirraAjaten(-1);
+        taydet += piirraAjaten(TASO_TAYSI);
+        karkeat += piirraAjaten(TASO_KARKEA);
+        lattia += piirraAjaten(TASO_LATTIA);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["game_ms"] = peli / n;
+    state.counters["fulllists_ms"] = taydet / n;
+    state.counters["coarsest_ms"] = karkeat / n;
+    state.counters["floor_ms"] = lattia / n;
+    state.counters["ratio"] = peli / lattia;
+    const char* saikeet = std::getenv("LP_NUM_THREADS");
+    state.counters["threads"] = saikeet ? std::atoi(saikeet) : std::thread::hardware_concurrency();
+}
+
 } // namespace
 
+BENCHMARK(BM_fightFullAndFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_drawFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_drawFrame_fullPools)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_drawFrame_emptyArena)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -244,6 +244,36 @@ void BM_frameEveryPoolFull(benchmark::State& state)
 }
 BENCHMARK(BM_frameEveryPoolFull)->Unit(benchmark::kMicrosecond);
 
+// (d) Sparks into a crowded debris pool: 16 pilots thrusting and firing while the lower
+// 1 200 of the 1 500 debris slots hold a long explosion cloud, so every spray's search for the
+// lowest free slot has the cloud to get past. The cloud is put back with the pools.
+void BM_frameCrowdedDebris(benchmark::State& state)
+{
+    ottelu({1, 3, 7, 11});
+    Alkutila alku;
+    alku.talleta();
+    std::vector<Sirpale> pilvi(sirpale, sirpale + sirpaleita);
+    for (int i = 0; i < sirpaleita; i++) {
+        pilvi[i] = Sirpale();
+        pilvi[i].aika = i < 1200 ? 30000 : 0;
+        pilvi[i].maxaika = 30000;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % JAKSO == 0) {
+            state.PauseTiming();
+            alku.palauta();
+            std::copy(pilvi.begin(), pilvi.end(), sirpale);
+            state.ResumeTiming();
+        }
+        painaNappeja(frame);
+        calculateFrame(frame++);
+    }
+    state.SetItemsProcessed(state.iterations());
+    puraOttelu();
+}
+BENCHMARK(BM_frameCrowdedDebris)->Unit(benchmark::kMicrosecond);
+
 // (c) Scaling: N live projectiles over 16 pilots on ship 16 (50 primary, 1000 special slots),
 // in the same share of primaries to specials at every N. They never wear out, so the count
 // holds between restores. In the arena the crowd gets denser as N grows, and so do the real

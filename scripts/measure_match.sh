@@ -1,7 +1,9 @@
 #!/bin/sh
 # Plays a local match of 16 pilots (2 human, 14 computer) at 1024x768, detail 3, for a number of
 # seconds under a virtual X display, then quits and prints the run statistics: how many frames the
-# simulation ran (it should keep the configured 100 per second) and how many were drawn.
+# simulation ran (it should keep the configured 100 per second) and how many were drawn. The match
+# is played twice, with the software renderer on 2 raster threads and on all cores, and the drawn
+# fps of both are printed last, as bench_draw reports its frame times.
 # Usage: scripts/measure_match.sh [seconds]   (after scripts/build.sh)
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,13 +18,34 @@ cd "$1"
 SDL_AUDIODRIVER=dummy ./zarnu > out.txt 2>&1 &
 pid=$!
 "$3" size Zarnu 30 > /dev/null
+sleep 1
 # SDL may replace its first window: look it up again before every key.
 w() { xdotool search --onlyvisible --name '^Zarnu$' | head -1; }
-sleep 1
-xdotool key --window "$(w)" Return; sleep 0.5; xdotool key --window "$(w)" Return   # Local Game, random ships
+xdotool windowfocus "$(w)" 2>/dev/null
+# A key held for a moment, so the menu loop sees it before its release.
+tap() { xdotool keydown --window "$(w)" "$1" 2>/dev/null; sleep 0.15; xdotool keyup --window "$(w)" "$1" 2>/dev/null; sleep 0.5; }
+tap Return; sleep 1.5                                     # skip the intro
+tap Return; tap Return                                    # Local Game, random ships
 sleep "$2"
-for k in 1 2 3; do xdotool key --window "$(w)" Escape; sleep 0.5; done             # match, local menu, quit
+for k in 1 2 3; do tap Escape; done                       # match, local menu, quit
 wait $pid
 DRIVE
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$work/drive.sh" "$work" "$secs" "$build/tests/xprobe" 2>/dev/null
-grep -E "^(frames drawn|time:|drawn fps|calculated fps)" "$work/out.txt"
+kaikki=$(nproc 2>/dev/null || echo 1)
+summary=""
+for threads in 2 all; do
+    if [ "$threads" = all ]; then
+        unset LP_NUM_THREADS
+        echo "--- all cores ($kaikki raster threads)"
+    else
+        LP_NUM_THREADS=$threads
+        export LP_NUM_THREADS
+        echo "--- $threads raster threads"
+    fi
+    cp "$work/sets.txt" "$work/sets.keep"
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$work/drive.sh" "$work" "$secs" "$build/tests/xprobe" 2>/dev/null
+    cp "$work/sets.keep" "$work/sets.txt"
+    grep -E "^(frames drawn|time:|drawn fps|calculated fps)" "$work/out.txt" || echo "no statistics: the game did not end normally"
+    fps=$(grep -E "^drawn fps" "$work/out.txt" | head -1 | sed 's/[^0-9.]*\([0-9.]*\).*/\1/')
+    summary="$summary threads=$threads drawn_fps=$fps"
+done
+echo "drawn fps:$summary"

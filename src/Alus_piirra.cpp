@@ -26,9 +26,12 @@ struct Piirros {
     int d;               // detail
 };
 
+// The level-of-detail set of the ship being drawn.
+int piirtotaso = TASO_TAYSI;
+
 void lista(MalliLista i)
 {
-    glCallList(list_int[i]);
+    glCallList(malliLista(i, piirtotaso));
 }
 
 void skaala(float s)
@@ -404,7 +407,10 @@ void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int nu
     glRotatef(kulma - 90, 0, 0, 1);
     if (numero >= 0 && numero < ALUKSIA) {
         const Piirros t{*this, p, kaasu, kulma, asekulma, q, sets ? sets->detail : 0};
+        // Every model is drawn about as large as the ship's radius.
+        piirtotaso = mallitasoRuudulla(static_cast<float>(sade));
         mallit[numero](t);
+        piirtotaso = TASO_TAYSI;
     }
 
     gluDeleteQuadric(q);

@@ -7,12 +7,39 @@
 #include "audio.h"
 #include "main.h"
 
+namespace {
+// While a simulation frame runs its sprays the pool only fills, so every slot below this
+// index is known to be taken and the search can start there instead of at 0. -1: unknown
+// (between frames tests, the network code or a new pool may have written anything).
+int sirpaleVihje = -1;
+const Sirpale* vihjeenPooli = nullptr;
+int vihjeenKoko = 0;
+} // namespace
+
+void avaaSirpaleVihje()
+{
+    sirpaleVihje = 0;
+    vihjeenPooli = sirpale;
+    vihjeenKoko = sirpaleita;
+}
+
+void suljeSirpaleVihje()
+{
+    sirpaleVihje = -1;
+}
+
 int vapaaSirpale(int alku)
 {
-    for (int i = alku < 0 ? 0 : alku; i < sirpaleita; i++)
-        if (sirpale[i].aika < 1)
-            return i;
-    return -1;
+    if (alku < 0)
+        alku = 0;
+    const bool vihje = sirpaleVihje >= 0 && vihjeenPooli == sirpale && vihjeenKoko == sirpaleita;
+    int i = vihje && sirpaleVihje > alku ? sirpaleVihje : alku;
+    while (i < sirpaleita && sirpale[i].aika >= 1)
+        i++;
+    // A search from at or below the known-taken prefix has seen every slot up to i taken.
+    if (vihje && alku <= sirpaleVihje)
+        sirpaleVihje = i;
+    return i < sirpaleita ? i : -1;
 }
 
 Player::Player()

@@ -87,6 +87,8 @@ void kiekkoTakana(float x, float y, float z, float ulko)
 
 void laatikko(float x, float y, float z, float sx, float sy, float sz)
 {
+    if (omatPois())
+        return;
     glPushMatrix();
     glTranslatef(x, y, z);
     glScalef(sx, sy, sz);
@@ -176,7 +178,7 @@ void asteroidiLista()
 // pinot: stacks of the centre and petal spheres.
 void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
 {
-    glNewList(list_int[lista], GL_COMPILE);
+    aloitaLista(lista);
     glPushMatrix();
     glPushMatrix();
     if (keskus)
@@ -194,13 +196,13 @@ void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
     if (terat)
         glColor4fv(terat);
     // The petals are spheres like the centre.
-    for (int k = 0; k < 6; k++) {
+    for (int k = 0; k < 6 && !omatPois(); k++) {
         glPushMatrix();
         glRotatef(60.0f * k, 0, 1, 0);
         glTranslatef(0, 0.05f, -0.25f);
         glRotatef(25, 1, 0, 0);
         glScalef(0.5f, 0.25f, 1);
-        gluSphere(mallikvadri, 0.4, tas(6, 8), pinot);
+        gluSphere(mallikvadri, 0.4, karsi(tas(6, 8), 8), pinot);
         glPopMatrix();
     }
     glPopMatrix();
@@ -252,6 +254,17 @@ void nuoli()
 
 } // namespace
 
+void kukat()
+{
+    static const float sininen[4] = {0.1f, 0.1f, 0.8f, 0.5f}, punertava[4] = {0.7f, 0.3f, 0.3f, 0.5f};
+    static const float punainen[4] = {0.8f, 0.1f, 0.1f, 0.5f}, sinertava[4] = {0.3f, 0.3f, 0.7f, 0.5f};
+    static const float violetti[4] = {0.8f, 0.1f, 0.8f, 0.5f}, vihertava[4] = {0.3f, 0.7f, 0.3f, 0.5f};
+    kukka(LISTA_KUKKA_SININEN, sininen, punertava, tas(5, 5));
+    kukka(LISTA_KUKKA_PUNAINEN, punainen, sinertava, tas(5, 5));
+    kukka(LISTA_KUKKA_VIOLETTI, violetti, vihertava, tas(4, 5));
+    kukka(LISTA_KUKKA_TIIMI, nullptr, nullptr, tas(4, 5));
+}
+
 void alusPiirto()
 {
     static void (*const rakentajat[ALUKSIA])() = {
@@ -290,15 +303,10 @@ void setLists()
 
     alusPiirto();
 
-    static const float sininen[4] = {0.1f, 0.1f, 0.8f, 0.5f}, punertava[4] = {0.7f, 0.3f, 0.3f, 0.5f};
-    static const float punainen[4] = {0.8f, 0.1f, 0.1f, 0.5f}, sinertava[4] = {0.3f, 0.3f, 0.7f, 0.5f};
-    static const float violetti[4] = {0.8f, 0.1f, 0.8f, 0.5f}, vihertava[4] = {0.3f, 0.7f, 0.3f, 0.5f};
-    kukka(LISTA_KUKKA_SININEN, sininen, punertava, tas(5, 5));
-    kukka(LISTA_KUKKA_PUNAINEN, punainen, sinertava, tas(5, 5));
-    kukka(LISTA_KUKKA_VIOLETTI, violetti, vihertava, tas(4, 5));
-    kukka(LISTA_KUKKA_TIIMI, nullptr, nullptr, tas(4, 5));
+    kukat();
     sieni();
     nuoli();
+    rakennaKarkeatListat();
     nuolirot = 0;
 
     gluDeleteQuadric(mallikvadri);

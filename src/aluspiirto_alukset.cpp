@@ -9,7 +9,7 @@ namespace {
 
 void uusiLista(MalliLista i)
 {
-    glNewList(list_int[i], GL_COMPILE);
+    aloitaLista(i);
 }
 
 void lapinakyva()
@@ -261,8 +261,10 @@ void alus7()
     vari(0.7f, 0.5f, 0.5f);
     glPushMatrix();
     glTranslatef(0, -0.1f, 0);
-    gluPartialDisk(mallikvadri, 0.2, 1.1, tas(4, 6), tas(1, 1), 110, 55);
-    gluPartialDisk(mallikvadri, 0.2, 1.1, tas(4, 6), tas(1, 1), 195, 55);
+    if (!omatPois()) {
+        gluPartialDisk(mallikvadri, 0.2, 1.1, karsi(tas(4, 6), 6), tas(1, 1), 110, 55);
+        gluPartialDisk(mallikvadri, 0.2, 1.1, karsi(tas(4, 6), 6), tas(1, 1), 195, 55);
+    }
     glPopMatrix();
     vari(0.5f, 0.5f, 0.5f);
     elli(-0.75f, -0.6f, 0.05f, 0.12f, 0.32f, 0.12f, false);
@@ -316,7 +318,8 @@ void alus9()
     vari(0.3f, 0.7f, 0.1f);
     glPushMatrix();
     glScalef(0.95f, 1.4f, 0.22f);
-    glCallList(list_int[LISTA_PRISMA]);
+    if (!omatPois())
+        glCallList(list_int[LISTA_PRISMA]);
     glPopMatrix();
     vari(0.4f, 0.7f, 0.2f);
     laatikko(-0.6f, -1.15f, 0.05f, 0.22f, 0.32f, 0.22f);

@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "glapi.h"
+
 // The quadric and the detail level of the list build in progress.
 extern GLUquadric* mallikvadri;
 extern int mallitaso;
@@ -15,6 +17,29 @@ inline int tas(int a, int b)
 {
     return a * mallitaso + b;
 }
+
+// The level-of-detail set being built (MalliTaso): 0 while the full lists are built.
+extern int mallikarkeus;
+
+// A tessellation of the full set thinned for the coarser sets, never below vahin.
+inline int karsi(int n, int vahin)
+{
+    const int k = n / (1 + mallikarkeus);
+    return k >= vahin ? k : (n < vahin ? n : vahin);
+}
+
+// The floor set is being built: our own parts are left out, the fixed ones and the state stay.
+inline bool omatPois()
+{
+    return mallikarkeus == TASO_LATTIA;
+}
+
+// Opens list i of the set being built (glNewList with its name in that set).
+void aloitaLista(MalliLista i);
+// The coarser sets: the ship models and the flowers again, with mallikarkeus set.
+void rakennaKarkeatListat();
+// The four flowers (lists 19 to 22) of the set being built.
+void kukat();
 
 inline void vari(float r, float g, float b, float a = 1.0f)
 {
@@ -47,23 +72,33 @@ inline void spriteTila()
 // renderer more than the rest of the picture together.
 inline void isoPallo(float r)
 {
-    gluSphere(mallikvadri, r, tas(4, 8), tas(3, 5));
+    if (omatPois())
+        return;
+    gluSphere(mallikvadri, r, karsi(tas(4, 8), 6), karsi(tas(3, 5), 4));
 }
 inline void pieniPallo(float r)
 {
-    gluSphere(mallikvadri, r, tas(3, 5), tas(2, 4));
+    if (omatPois())
+        return;
+    gluSphere(mallikvadri, r, karsi(tas(3, 5), 5), karsi(tas(2, 4), 3));
 }
 inline void pilkku(float r)
 {
-    gluSphere(mallikvadri, r, tas(1, 5), tas(1, 3));
+    if (omatPois())
+        return;
+    gluSphere(mallikvadri, r, karsi(tas(1, 5), 4), karsi(tas(1, 3), 3));
 }
 inline void putki(float pohja, float karki, float pituus)
 {
-    gluCylinder(mallikvadri, pohja, karki, pituus, tas(2, 6), tas(0, 1));
+    if (omatPois())
+        return;
+    gluCylinder(mallikvadri, pohja, karki, pituus, karsi(tas(2, 6), 4), tas(0, 1));
 }
 inline void kiekko(float sisa, float ulko)
 {
-    gluDisk(mallikvadri, sisa, ulko, tas(4, 6), tas(0, 1));
+    if (omatPois())
+        return;
+    gluDisk(mallikvadri, sisa, ulko, karsi(tas(4, 6), 5), tas(0, 1));
 }
 
 // A unit sphere stretched to (sx, sy, sz) at (x, y, z); iso picks the large tessellation.

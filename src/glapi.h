@@ -61,7 +61,31 @@ enum MalliLista {
     LISTA_ALUS21_VARJO = 40,     // ship 21 without colours, the intro's shadow
     LISTA_ALUS22 = 41,
     LISTA_ALUS23 = 42,
+    LISTA_PLANEETTA = 43,        // the spiked planet, built by its drawing code
+    MALLILISTOJA = 44,           // indices in one list set
 };
+
+// Level-of-detail sets. The full set is list_int; the coarser sets hold the same models with
+// thinner tessellation of the geometry that is ours (ship parts, flower petals), for models
+// that are small on the screen. Lists a coarse set does not rebuild are the full ones.
+enum MalliTaso {
+    TASO_TAYSI = 0,              // hangar, selection and victory screens, close-ups
+    TASO_KESKI = 1,              // a ship of a match
+    TASO_KARKEA = 2,             // a ship only a few pixels across
+    TASO_LATTIA = 3,             // none of our own geometry: the renderer's floor, for benchmarks
+    MALLITASOJA = 4,
+};
+// The GL name of list i in set taso.
+int malliLista(MalliLista i, int taso);
+// The set for a model of radius `sade` (model units) under the current model-view matrix,
+// by the radius it has on the screen.
+int mallitasoRuudulla(float sade);
+// The set for a model whose radius on the screen is `pikselit` pixels.
+int mallitasoPikseleista(float pikselit);
+// A set every model takes regardless of its size; -1 (the default): chosen by size.
+extern int mallitasoPakotettu;
+// Builds the floor set (TASO_LATTIA) for the current context; setLists does not.
+void rakennaLattiaListat();
 
 // --- Ship drawing flags (Alus_piirra.cpp) ---
 extern bool debugmode;                    // no team ring or name under the ships

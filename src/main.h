@@ -69,6 +69,10 @@ extern Sirpale* sirpale;          // shared debris pool, sirpaleita entries
 extern int sirpaleita;
 // First free slot of the shared debris pool at or after `alku`, or -1 when the pool is full.
 int vapaaSirpale(int alku);
+// A simulation frame opens the search's memory of taken slots before its sprays and the ageing
+// pass closes it before it frees any; outside that window every search scans.
+void avaaSirpaleVihje();
+void suljeSirpaleVihje();
 extern int alkusirpaleita;        // break-up fragments per pilot
 extern Star* star;                // TAHTIA stars
 extern Pati asteroidi[ASTEROIDEJA];

@@ -327,6 +327,7 @@ void tankkaaValmiit()
 
 void laskeSirpaleet()
 {
+    suljeSirpaleVihje();
     for (int i = 0; i < sirpaleita; i++) {
         Sirpale& s = sirpale[i];
         if (s.aika <= 0)
@@ -426,6 +427,7 @@ void laitaRajahdys(float x, float y)
 
 void calculateFrame(int framecount)
 {
+    avaaSirpaleVihje();
     // The frame's light is GL state, so the drawing code sets it; the simulation touches no GL.
     laskeKamera();
     if (!joinpeli)

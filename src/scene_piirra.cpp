@@ -146,7 +146,8 @@ void kulmakukka(MalliLista lista, float x, float y)
     glTranslatef(x, y, -35);
     glScalef(5, 5, 5);
     glRotatef(90, 1, 0, 0);
-    glCallList(list_int[lista]);
+    // The flower reaches about 0.7 of its units from its stem's middle.
+    glCallList(malliLista(lista, mallitasoRuudulla(0.7f)));
     glPopMatrix();
     glDisable(GL_CULL_FACE);
 }
@@ -237,25 +238,17 @@ void laskePiikit(int maarat[8])
     }
 }
 
-void drawPlanet()
+namespace {
+
+// The planet's geometry compiled once per detail level and GL context; the spin stays outside.
+int planeetanTaso = -1;
+
+void planeetanMuoto(int taso)
 {
-    const int taso = sets ? sets->detail : 0;
-    glEnable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
     GLUquadric* q = gluNewQuadric();
     gluQuadricNormals(q, GLU_SMOOTH);
-    glPushMatrix();
-    glTranslatef(0, 0, -35);
-    glScalef(2.2f, 2.2f, 2.2f);
-    glRotatef(xrot, 1, 0, 0);
-    glRotatef(yrot, 0, 1, 0);
-    glRotatef(zrot, 0, 0, 1);
-    glColor4f(1, 1, 1, 1);
+    glNewList(list_int[LISTA_PLANEETTA], GL_COMPILE);
     gluSphere(q, 3, taso * 4 + 8, taso * 4 + 8);
-
     int maarat[8];
     laskePiikit(maarat);
     const double a = 4 / std::sqrt(60.0), d = (M_PI - a) / 6;
@@ -272,8 +265,33 @@ void drawPlanet()
             glPopMatrix();
         }
     }
-    glPopMatrix();
+    glEndList();
     gluDeleteQuadric(q);
+    planeetanTaso = taso;
+}
+
+} // namespace
+
+void drawPlanet()
+{
+    const int taso = sets ? sets->detail : 0;
+    // A new context (or a freed list) has lost it; a new detail level needs it anew.
+    if (taso != planeetanTaso || !glIsList(static_cast<GLuint>(list_int[LISTA_PLANEETTA])))
+        planeetanMuoto(taso);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glPushMatrix();
+    glTranslatef(0, 0, -35);
+    glScalef(2.2f, 2.2f, 2.2f);
+    glRotatef(xrot, 1, 0, 0);
+    glRotatef(yrot, 0, 1, 0);
+    glRotatef(zrot, 0, 0, 1);
+    glColor4f(1, 1, 1, 1);
+    glCallList(static_cast<GLuint>(list_int[LISTA_PLANEETTA]));
+    glPopMatrix();
     glDisable(GL_CULL_FACE);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);

@@ -1,0 +1,216 @@
+// Level of detail: which list set a model takes by its size on the screen, and that a match
+// draws its ships and corner flowers from the coarse sets while the hangar, selection and
+// victory screens keep the full lists. Needs X and the generated data.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL/SDL.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "Sets.h"
+#include "glapi.h"
+#include "harness.h"
+#include "main.h"
+#include "peliloppu.h"
+#include "scene_piirra.h"
+#include "scene_valinta.h"
+
+// The lists the drawing code calls, recorded on their way to GL (lists called from inside
+// other lists are GL's own business and do not pass here).
+static std::vector<GLuint> kutsututListat;
+static bool kirjataanListat = false;
+
+extern "C" void glCallList(GLuint lista)
+{
+    static auto oikea = reinterpret_cast<void (*)(GLuint)>(dlsym(RTLD_NEXT, "glCallList"));
+    if (kirjataanListat)
+        kutsututListat.push_back(lista);
+    oikea(lista);
+}
+
+namespace {
+
+bool valmis = false;
+bool ikkunaEpaonnistui = false;
+
+class Tarkkuus : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!ZARNU_HAVE_DATA || valmis || !std::getenv("DISPLAY"))
+            return;
+        if (avaaIkkuna(1024, 768)) {
+            alustaPeli();
+            valmis = true;
+        } else {
+            ikkunaEpaonnistui = true;
+        }
+    }
+    void SetUp() override
+    {
+        ASSERT_FALSE(ikkunaEpaonnistui) << "no GL window on " << std::getenv("DISPLAY") << ": " << SDL_GetError();
+        if (!valmis)
+            GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
+        asetaTaso(3);
+        tyhjaAreena(1);
+        players = PELAAJIA;
+    }
+    void TearDown() override
+    {
+        kirjataanListat = false;
+        players = PELAAJIA;
+    }
+};
+
+// The lists of set `taso` that are its own (not the full list standing in), by GL name.
+std::set<GLuint> omatListat(int taso)
+{
+    std::set<GLuint> nimet;
+    for (int i = 0; i < MALLILISTOJA; i++) {
+        const int nimi = malliLista(static_cast<MalliLista>(i), taso);
+        if (nimi != list_int[i])
+            nimet.insert(static_cast<GLuint>(nimi));
+    }
+    return nimet;
+}
+
+// The full lists that a coarse set has its own copy of: the ones a close-up must call.
+std::set<GLuint> taydetVastineet()
+{
+    std::set<GLuint> nimet;
+    for (int i = 0; i < MALLILISTOJA; i++)
+        if (malliLista(static_cast<MalliLista>(i), TASO_KESKI) != list_int[i])
+            nimet.insert(static_cast<GLuint>(list_int[i]));
+    return nimet;
+}
+
+struct Laskut {
+    int taydet = 0, karkeat = 0;
+};
+
+template <typename F>
+Laskut laskeKutsut(F piirra)
+{
+    kutsututListat.clear();
+    kirjataanListat = true;
+    piirra();
+    kirjataanListat = false;
+    const std::set<GLuint> taydet = taydetVastineet();
+    std::set<GLuint> karkeat = omatListat(TASO_KESKI);
+    const std::set<GLuint> karkein = omatListat(TASO_KARKEA);
+    karkeat.insert(karkein.begin(), karkein.end());
+    Laskut l;
+    for (GLuint n : kutsututListat) {
+        l.taydet += taydet.count(n) > 0;
+        l.karkeat += karkeat.count(n) > 0;
+    }
+    return l;
+}
+
+// The thresholds by their numbers: full from 24 pixels of radius, the middle set from 12, the
+// coarsest below.
+TEST_F(Tarkkuus, SetByRadiusInPixels)
+{
+    const struct {
+        float pikselit;
+        int taso;
+    } tapaukset[] = {{200, TASO_TAYSI}, {24, TASO_TAYSI}, {23.9f, TASO_KESKI}, {12, TASO_KESKI},
+                     {11.9f, TASO_KARKEA}, {0.5f, TASO_KARKEA}, {0, TASO_KARKEA}};
+    for (const auto& t : tapaukset)
+        EXPECT_EQ(mallitasoPikseleista(t.pikselit), t.taso) << t.pikselit << " px";
+}
+
+// The radius on the screen from the matrices: 45 degrees of view over 768 rows puts a radius r
+// at distance d at r / tan(22.5) * 384 / d pixels, and a scale of the model-view matrix counts.
+TEST_F(Tarkkuus, RadiusOnTheScreenFollowsDistanceAndScale)
+{
+    glViewport(0, 0, 1024, 768);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    gluPerspective(45, 1024.0 / 768, 1, 1024);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    const struct {
+        float etaisyys, skaala, sade;
+        int taso; // 46.4, 18.5, 9.27, 23.2, 46.4 and 46.4 pixels
+    } tapaukset[] = {{100, 1, 5, TASO_TAYSI}, {100, 1, 2, TASO_KESKI}, {100, 1, 1, TASO_KARKEA},
+                     {200, 1, 5, TASO_KESKI}, {200, 2, 5, TASO_TAYSI}, {100, 5, 1, TASO_TAYSI}};
+    for (const auto& t : tapaukset) {
+        glLoadIdentity();
+        glTranslatef(3, -2, -t.etaisyys);
+        glRotatef(40, 0, 0, 1);
+        glScalef(t.skaala, t.skaala, t.skaala);
+        EXPECT_EQ(mallitasoRuudulla(t.sade), t.taso) << "distance " << t.etaisyys << " scale " << t.skaala;
+    }
+    // A forced set wins over the size (the benchmark's floor).
+    glLoadIdentity();
+    glTranslatef(0, 0, -10);
+    mallitasoPakotettu = TASO_LATTIA;
+    EXPECT_EQ(mallitasoRuudulla(5), TASO_LATTIA);
+    mallitasoPakotettu = -1;
+    EXPECT_EQ(mallitasoRuudulla(5), TASO_TAYSI);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+// Every ship model and the corner flowers have coarse copies of their own lists.
+TEST_F(Tarkkuus, CoarseSetsHoldTheShipsAndFlowers)
+{
+    for (int taso : {TASO_KESKI, TASO_KARKEA}) {
+        SCOPED_TRACE(taso);
+        for (MalliLista i : {LISTA_ALUS0_RUNKO, LISTA_ALUS2, LISTA_ALUS8, LISTA_ALUS21, LISTA_ALUS23,
+                             LISTA_KUKKA_SININEN, LISTA_KUKKA_TIIMI})
+            EXPECT_NE(malliLista(i, taso), list_int[i]) << i;
+        // Geometry nobody thins: the boxes, the asteroid's neighbours, the planet.
+        for (MalliLista i : {LISTA_LAATIKKO, LISTA_PRISMA, LISTA_SIENI, LISTA_NUOLI, LISTA_PLANEETTA})
+            EXPECT_EQ(malliLista(i, taso), list_int[i]) << i;
+    }
+}
+
+// A match frame in either camera: the ships and flowers come from the coarse sets, none of the
+// full lists that have coarse copies is called.
+TEST_F(Tarkkuus, MatchDrawsTheCoarseLists)
+{
+    for (int cammode : {0, 1}) {
+        SCOPED_TRACE(cammode);
+        asetaOttelu(cammode);
+        const Laskut l = laskeKutsut([] { drawFrame(0); });
+        EXPECT_GE(l.karkeat, 16 + 4);
+        EXPECT_EQ(l.taydet, 0);
+    }
+}
+
+// The close-ups: the hangar sheets, the selection screen and both victory screens call only
+// the full lists.
+TEST_F(Tarkkuus, CloseUpsKeepTheFullLists)
+{
+    const struct {
+        const char* nimi;
+        void (*piirra)();
+        int vahintaan; // full model lists called at least
+    } ruudut[] = {
+        {"hangar", [] { piirraHangaari(false); }, 24},
+        {"hangar at the selection angle", [] { piirraHangaari(true); }, 24},
+        {"hangar thrusting", [] { piirraHangaari(true, true); }, 24},
+        {"selection", [] { piirraAlusValinta(0, 7); }, 1},
+        {"objective victory", [] { asetaVoitto(3); piirraVoitto(1); }, 1},
+        {"credit victory", [] { asetaVoitto(0); piirraVoitto(1); }, 1},
+    };
+    for (const auto& r : ruudut) {
+        SCOPED_TRACE(r.nimi);
+        const Laskut l = laskeKutsut(r.piirra);
+        EXPECT_EQ(l.karkeat, 0);
+        EXPECT_GE(l.taydet, r.vahintaan);
+        players = PELAAJIA;
+    }
+}
+
+} // namespace
