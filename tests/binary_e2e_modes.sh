@@ -12,6 +12,24 @@ own_display "$0" "$@"
 need_display_and_data
 make_work
 
+# The victory screen of a credit match at 800x600: its red "won" (top middle) and its "with ...
+# credits" row, where a match draws no red text (the pilots' panels stand in the corners).
+red_box() { convert "$1" -crop "$2" +repage -fuzz 25% -fill white -opaque red -fill black +opaque white -format '%[fx:int(mean*w*h)]' info: 2>/dev/null; }
+is_victory() { [ "$(red_box "$1" 90x40+395+30)" -gt 300 ] && [ "$(red_box "$1" 500x40+40+150)" -gt 1000 ]; }
+# wait_victory SECONDS: until the victory screen shows, then keeps its picture as a stage.
+wait_victory()
+{
+    t0=$(date +%s)
+    i=0
+    while grab "$work/v.png" && ! is_victory "$work/v.png"; do
+        i=$((i + 1))
+        [ $i -lt $(($1 * 5)) ] || fail "no victory screen within $1 s"
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before the victory screen"
+        sleep 0.2
+    done
+    echo "the victory screen showed after about $(( $(date +%s) - t0 )) s"
+}
+
 # Two pilots on two teams: pilot 1 at the keyboard, pilot 2 a computer pilot.
 settings()
 {
@@ -71,12 +89,35 @@ press Return
 shot one_team_localmenu $new
 taps Down 3                        # Start With Credits & Random Ships
 press Return
-shot victory $new
-[ "$(red_text "$name")" -gt 3000 ] || fail "no victory screen after a one-team credit match"
+wait_victory 10
+shot victory 0
 press Return                       # leaves the victory screen
 shot after_victory $new
 press Escape
 shot one_team_back $new
+press Escape
+wait_exit
+
+# Two teams, low credits: the computer pilot hunts the idle human until one team is out of
+# credits, and the match ends on the victory screen by itself.
+settings 2
+step=0
+last=
+start_game
+skip_intro fought_intro
+shot fought_mainmenu $new
+press Return
+shot fought_localmenu $new
+taps Down 3                        # Start With Credits & Random Ships
+press Return
+shot fought_match $new
+wait_victory 120
+shot fought_victory 0
+is_victory "$name" || fail "the victory screen went away"
+press Return
+shot fought_after_victory $new
+press Escape
+shot fought_back $new
 press Escape
 wait_exit
 echo "ok: screenshots in $shots"
