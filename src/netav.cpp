@@ -25,6 +25,8 @@ int playerslots = 16;
 int hosteja = 1;
 int timeoutaika = 250;
 int timeouttarkistettu = 0;
+int verkkoportti = PORTTI;
+int soketinOdotus = 20;
 int verkkopelaajia = 0;
 int pelaajanSlotti[PELAAJIA];
 int pelaajanSoketti[PELAAJIA];
@@ -246,12 +248,13 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
     }
     if (result >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
         lisaaRivi(m + 3, result - 3);
+        std::printf("chat from %i: %.*s\n", i, result - 4, m + 3);
         for (int k = 1; k < PELAAJIA; k++)
             if (tcpsoketit[k].soketti && tila[k] >= 0)
                 lahetaSoketille(k, msg, result);
         return;
     }
-    if (result >= 11 && compare(m, "pelaaja", 7)) {
+    if (result >= 11 && compare(m, "pelaajia ", 9)) {
         int c = msg[9];   // 0..4: the framing refuses anything else
         // Open slots, and the ones this connection already holds: an answer repeated while
         // the host was still asking must not push the client out of its own slots.
@@ -277,6 +280,10 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
             }
         }
         pelaajiasoketista[i] = c;
+        std::printf("connection %i brings %i players:", i, c);
+        for (int p = 0; p < c; p++)
+            std::printf(" \"%.10s\"", tcpnick[i][p]);
+        std::printf("\n");
         return;
     }
     if (result >= 14 && compare(m, "alku huomattu", 14)) {
@@ -317,7 +324,7 @@ void kuuntele()
     for (int i = 0; i < PELAAJIA; i++)
         if (tcpsoketit[i].soketti && (i == 0 || tila[i] > 0))
             SDLNet_TCP_AddSocket(joukko, tcpsoketit[i].soketti);
-    int valmiita = SDLNet_CheckSockets(joukko, 20);
+    int valmiita = SDLNet_CheckSockets(joukko, soketinOdotus);
     if (valmiita < 0) {
         std::printf("SDLNet_CheckSockets: %s\n", SDLNet_GetError());
         std::perror("SDLNet_CheckSockets");
@@ -337,7 +344,7 @@ void kuuntele()
         if (!y.soketti || tila[i] < 0 || i == uusi || !SDLNet_SocketReady(y.soketti))
             continue;
         int n = vastaanota(y);
-        if (n == VASTAANOTTO_VIRHE) {
+            if (n == VASTAANOTTO_VIRHE) {
             disconnect(i);
             continue;
         }

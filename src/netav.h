@@ -28,6 +28,8 @@ extern int hosteja;                      // players at the host's machine, 0..4
 extern int timeoutaika;                  // milliseconds between keep-alive passes
 extern int timeouttarkistettu;
 const int TIMEOUT_KIERROKSIA = 40;
+extern int verkkoportti;                 // the game's TCP port, 9999 (tests use their own)
+extern int soketinOdotus;                // ms the host's lobby pass waits for its sockets
 
 // The pilots of a match set up from the lobby: each one's slot and controlling connection,
 // so a dropped client's pilots can be handed to the computer.

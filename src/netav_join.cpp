@@ -127,6 +127,7 @@ void joinwaitKasittele(int, unsigned char* msg, int result2)
         valmiinaalottamaan = true;
     } else if (result2 >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
         lisaaRivi(m + 3, result2 - 3);
+        std::printf("chat: %.*s\n", result2 - 4, m + 3);
     }
 }
 
@@ -171,7 +172,7 @@ int yhdistaHostiin(const char* iptext, int odotus)
         SDLNet_SetError("no host given");
         return 0;
     }
-    if (SDLNet_ResolveHost(&osoite, iptext, PORTTI) != 0)
+    if (SDLNet_ResolveHost(&osoite, iptext, static_cast<Uint16>(verkkoportti)) != 0)
         return 0;
     TCPsocket s = SDLNet_TCP_Open(&osoite);
     if (!s)
