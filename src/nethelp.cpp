@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,6 +60,9 @@ bool liitaYhteys(Yhteys& y, TCPsocket soketti)
         SDLNet_TCP_Close(soketti);
         return false;
     }
+    // Lobby and match messages are small and wanted at once, not gathered for a full packet.
+    int yksi = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
     varattu[fd] = true;
     y.soketti = soketti;
     y.fd = fd;

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -61,6 +62,9 @@ struct TestiKlientti {
         fd = socket(AF_INET, SOCK_STREAM, 0);
         if (puskuri > 0)
             setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &puskuri, sizeof(puskuri));
+        // Small messages go at once, as the game's own sockets send them.
+        int yksi = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
         sockaddr_in a = {};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(portti));
@@ -234,7 +238,9 @@ TEST_F(Lobby, TeamChangesOnlyForOwnSlots)
     for (int s : {1, 2, 0, 16, 200})
         a.laheta(pyynto(s));
     a.laheta(teksti("Moi!"));
-    for (int n = 0; n < 30; n++)
+    // The own slot's change shows that the requests have arrived; the rest came with it.
+    ASSERT_TRUE(kunnes([] { return mptiimi[1] == 0; }));
+    for (int n = 0; n < 10; n++)
         kierros();
     for (int s = 0; s < PELAAJIA; s++)
         EXPECT_EQ(mptiimi[s], tiimit[s]) << "slot " << s;
