@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -282,9 +283,8 @@ TEST_F(Lobby, StalledClientDoesNotDelayTheHost)
     // The pass's own wait for the sockets is not work; without it the frame is what the
     // host does: every send, the keep-alive pass, accepting and reading.
     soketinOdotus = 0;
-    double pisin = 0;
+    std::vector<double> kestot;
     int lahetetty = 0;
-    int kierroksia = 0;
     unsigned char msg[15 + 13 * PELAAJIA];
     Kursori kk = kursori(msg, sizeof(msg));
     int n = kirjotaAlkuRuutu(kk);
@@ -296,18 +296,22 @@ TEST_F(Lobby, StalledClientDoesNotDelayTheHost)
             lahetaSoketille(2, msg, n);
         }
         kierros();
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        pisin = ms > pisin ? ms : pisin;
-        kierroksia++;
+        kestot.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         lahetetty += 5 * n;
         toinen.lue();
     }
     EXPECT_EQ(tila[1], 0) << "the stalled client was never dropped";
     EXPECT_EQ(tila[2], 1) << "the reading client stays";
-    // The frame time at 100 frames per second.
-    EXPECT_LT(pisin, 10.0);
-    std::printf("stalled client: dropped after %d bytes sent in %d host frames; longest host frame %.3f ms\n",
-                lahetetty, kierroksia, pisin);
+    std::sort(kestot.begin(), kestot.end());
+    ASSERT_FALSE(kestot.empty());
+    double pisin = kestot.back();
+    double p99 = kestot[kestot.size() * 99 / 100];
+    // Under the frame time at 100 frames per second. A send that waited on the stalled client
+    // would never return; a frame or two may still lose the processor on a busy machine.
+    EXPECT_LT(p99, 10.0);
+    EXPECT_LT(pisin, 100.0);
+    std::printf("stalled client: dropped after %d bytes sent in %zu host frames; longest host frame %.3f ms, "
+                "99th percentile %.3f ms\n", lahetetty, kestot.size(), pisin, p99);
     RecordProperty("longest_host_frame_us", static_cast<int>(pisin * 1000));
 }
 

@@ -293,7 +293,9 @@ TEST(NetRecords, ShortBuffersAreRefusedAndChangeNothing)
         EXPECT_EQ(lk.lue(lyhyt, lk.tietue), 0);
         EXPECT_TRUE(lyhyt.ylivuoto);
         EXPECT_EQ(lyhyt.kohta, 0);
-        EXPECT_EQ(0, std::memcmp(ennen.data(), lk.tietue, static_cast<size_t>(lk.tavuja)));
+        if (lk.tavuja > 0) {
+            EXPECT_EQ(0, std::memcmp(ennen.data(), lk.tietue, static_cast<size_t>(lk.tavuja)));
+        }
     }
 }
 
