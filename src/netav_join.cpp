@@ -172,8 +172,11 @@ int yhdistaHostiin(const char* iptext, int odotus)
         SDLNet_SetError("no host given");
         return 0;
     }
-    if (SDLNet_ResolveHost(&osoite, iptext, static_cast<Uint16>(verkkoportti)) != 0)
+    // SDL_net says nothing of a name it cannot resolve: the error screen needs a text.
+    if (SDLNet_ResolveHost(&osoite, iptext, static_cast<Uint16>(verkkoportti)) != 0) {
+        SDLNet_SetError("cannot find the host %s", iptext);
         return 0;
+    }
     TCPsocket s = SDLNet_TCP_Open(&osoite);
     if (!s)
         return 0;

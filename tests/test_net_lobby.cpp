@@ -476,6 +476,23 @@ TEST_F(Klientti, JoinAnswersThePlayerCountWithItsNicknames)
     EXPECT_NE(s.find(odotettu), Tavut::npos);
 }
 
+TEST_F(Klientti, NoHostNoAnswerOrNoListenerGiveAnErrorAtOnce)
+{
+    // An empty host text, a name that does not resolve, a port nobody listens on: each
+    // returns within a few seconds with SDL's error set for the error screen.
+    verkkoportti = omaPortti() + 2;
+    for (const char* nimi : {"", "no-such-host.invalid", "127.0.0.1"}) {
+        SCOPED_TRACE(nimi);
+        int alku = verkkoAika();
+        SDLNet_SetError("none");
+        EXPECT_EQ(yhdistaHostiin(nimi, 2000), 0);
+        EXPECT_STRNE(SDLNet_GetError(), "none");
+        EXPECT_LT(verkkoAika() - alku, 5000);
+        EXPECT_FALSE(joinpeli);
+        suljeJoinSoketti();
+    }
+}
+
 TEST_F(Klientti, WrongGreetingEndsTheJoin)
 {
     EXPECT_EQ(liity(teksti("quiting..;")), -1);
