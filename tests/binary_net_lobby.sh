@@ -87,8 +87,17 @@ tap "$hostwin" Return
 sleep 0.5
 shot "$hostwin" 02_host_lobby_empty
 
-# Client: Join Multiplayer, type the host, then the nickname, then connect.
+# Client: Join Multiplayer with no host yet: "connect" must show an error and lead back.
 taps "$clientwin" Down 2
+tap "$clientwin" Return
+sleep 0.5
+tap "$clientwin" Return          # connect, with an empty host text
+sleep 0.5
+shot "$clientwin" 03_join_no_host
+kill -0 "$clientpid" 2>/dev/null || fail "the client ended on an empty host"
+tap "$clientwin" Return          # press enter to continue..
+sleep 0.3
+# Back in the main menu, still on Join Multiplayer: type the host, the nickname, connect.
 tap "$clientwin" Return
 sleep 0.5
 shot "$clientwin" 03_join_menu
