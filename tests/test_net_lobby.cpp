@@ -46,10 +46,21 @@ Tavut pelaajaVastaus(const std::vector<std::string>& nimet)
     return v;
 }
 
-// A port of its own per test process, so tests may run side by side.
+// A port nobody uses now, as the system hands one out, so tests may run side by side.
 int omaPortti()
 {
-    return 20000 + static_cast<int>(getpid() % 20000);
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_port = 0;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t l = sizeof(a);
+    int portti = -1;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l) == 0)
+        portti = ntohs(a.sin_port);
+    close(fd);
+    return portti;
 }
 
 // A client made of a plain socket: it sends what it is told and collects what arrives.
@@ -388,7 +399,7 @@ protected:
         Ottelu::SetUp();
         ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
         ASSERT_EQ(SDLNet_Init(), 0);
-        verkkoportti = omaPortti() + 1;
+        verkkoportti = omaPortti();
         kuuntelija = socket(AF_INET, SOCK_STREAM, 0);
         int yksi = 1;
         setsockopt(kuuntelija, SOL_SOCKET, SO_REUSEADDR, &yksi, sizeof(yksi));
@@ -480,7 +491,7 @@ TEST_F(Klientti, NoHostNoAnswerOrNoListenerGiveAnErrorAtOnce)
 {
     // An empty host text, a name that does not resolve, a port nobody listens on: each
     // returns within a few seconds with SDL's error set for the error screen.
-    verkkoportti = omaPortti() + 2;
+    verkkoportti = omaPortti();
     for (const char* nimi : {"", "no-such-host.invalid", "127.0.0.1"}) {
         SCOPED_TRACE(nimi);
         int alku = verkkoAika();
