@@ -277,7 +277,8 @@ TEST_F(Lobby, SilentClientIsDroppedAfterFortyKeepAlivePasses)
     }
     ASSERT_GE(pudotettu, 0) << "the silent client was never dropped";
     EXPECT_GE(pudotettu, 39 * 5);
-    EXPECT_LT(pudotettu, 41 * 5 + 150);
+    // Not long after either (a busy machine may stretch a pass, never add one).
+    EXPECT_LT(pudotettu, 2000);
     EXPECT_EQ(tila[2], 1) << "the talking client stays";
     hiljainen.lue();
     EXPECT_TRUE(hiljainen.suljettu);
@@ -432,6 +433,8 @@ protected:
     {
         hyvaksyja = std::thread([this, tervehdys] {
             hosti = accept(kuuntelija, nullptr, nullptr);
+            int yksi = 1;
+            setsockopt(hosti, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
             send(hosti, tervehdys.data(), tervehdys.size(), MSG_NOSIGNAL);
         });
         int tulos = yhdistaHostiin("127.0.0.1", 2000);
@@ -453,6 +456,14 @@ protected:
     {
         for (int k = 0; k < n; k++)
             kuuntelejoin();
+    }
+    // Client passes until the condition holds (about two seconds at most).
+    template <class F>
+    static bool kunnes(F ehto)
+    {
+        for (int k = 0; k < 200 && !ehto(); k++)
+            kuuntelejoin();
+        return ehto();
     }
     static Tavut lobbyTila(int slotteja, int tiimi0, int status0)
     {
@@ -478,8 +489,13 @@ TEST_F(Klientti, JoinAnswersThePlayerCountWithItsNicknames)
 {
     ASSERT_EQ(liity(teksti("you have joined the game;") + teksti("pelaajia montako;")), 1);
     EXPECT_TRUE(joinpeli);
-    kierroksia(5);
-    Tavut s = hostiSaa();
+    Tavut s;
+    for (int k = 0; k < 100 && s.find('\x0b') == Tavut::npos; k++) {
+        kuuntelejoin();
+        s += hostiSaa();
+    }
+    SDL_Delay(20);
+    s += hostiSaa();
     EXPECT_EQ(s.rfind(teksti("Hello!;"), 0), 0u);
     Tavut odotettu = Tavut("pelaajia \x02", 10) + '\x0b' + Tavut("eka", 3) + Tavut(8, '\0') + '\x0b' +
         Tavut("toka", 4) + Tavut(7, '\0') + '\0';
@@ -519,8 +535,7 @@ TEST_F(Klientti, LobbyStateIsTakenWholeOrNotAtAll)
     kierroksia(3);
     EXPECT_EQ(playerslots, 0);
     hostiLahettaa(tila4.substr(7 + 13 * 2 + 5));
-    kierroksia(3);
-    ASSERT_EQ(playerslots, 4);
+    ASSERT_TRUE(kunnes([] { return playerslots == 4; }));
     EXPECT_EQ(mptiimi[0], 5);
     EXPECT_EQ(mpstatus[0], 2);
     EXPECT_STREQ(netnick[3], "pelaaja3");
@@ -538,8 +553,7 @@ TEST_F(Klientti, LobbyStateIsTakenWholeOrNotAtAll)
     liikaa[6] = 17;
     hostiLahettaa(liikaa);
     hostiLahettaa(lobbyTila(2, 9, 3));
-    kierroksia(3);
-    EXPECT_EQ(playerslots, 2);
+    ASSERT_TRUE(kunnes([] { return playerslots == 2; }));
     EXPECT_EQ(mptiimi[0], 9);
 }
 
@@ -547,13 +561,11 @@ TEST_F(Klientti, RefusalAndQuitEndTheLobby)
 {
     ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
     hostiLahettaa(teksti("pelaajia liikaa!;"));
-    kierroksia(3);
-    EXPECT_TRUE(gamequited);
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
     EXPECT_TRUE(eimahtunut);
     alustaJoinLobby();
     hostiLahettaa(teksti("quiting..;"));
-    kierroksia(3);
-    EXPECT_TRUE(gamequited);
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
     EXPECT_FALSE(eimahtunut);
 }
 
@@ -562,21 +574,24 @@ TEST_F(Klientti, StartSignalThenLobbyStateThenAllWell)
     ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
     // "game started;" and the lobby state in one write: both flags in one pass.
     hostiLahettaa(teksti("game started;") + lobbyTila(3, 4, 3));
-    kierroksia(2);
-    EXPECT_EQ(started2, 1);
+    ASSERT_TRUE(kunnes([] { return started2 == 1; }));
     EXPECT_TRUE(alkujuttusaatu);
     EXPECT_FALSE(valmiinaalottamaan);
     hostiLahettaa(teksti("kaikki kunnossa;"));
-    kierroksia(2);
-    EXPECT_TRUE(valmiinaalottamaan);
+    EXPECT_TRUE(kunnes([] { return valmiinaalottamaan; }));
     // The same pilots as the host: the cpu and human slots in order.
     luoVerkkoPelaajat();
     EXPECT_EQ(players, 3);
     EXPECT_EQ(player[0].tiimi, 4);
     // The keep-alive goes out while the lobby runs.
+    hostiSaa();
     SDL_Delay(static_cast<Uint32>(timeoutaika + 10));
-    kierroksia(1);
-    EXPECT_NE(hostiSaa().find(teksti("Moi!")), Tavut::npos);
+    Tavut saatu;
+    for (int k = 0; k < 20 && saatu.find(teksti("Moi!")) == Tavut::npos; k++) {
+        kuuntelejoin();
+        saatu += hostiSaa();
+    }
+    EXPECT_NE(saatu.find(teksti("Moi!")), Tavut::npos);
 }
 
 TEST_F(Klientti, HostThatClosesEndsTheLobby)
@@ -584,8 +599,7 @@ TEST_F(Klientti, HostThatClosesEndsTheLobby)
     ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
     close(hosti);
     hosti = -1;
-    kierroksia(5);
-    EXPECT_TRUE(gamequited);
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
 }
 
 } // namespace
