@@ -16,4 +16,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$top/tests/lsan.supp" \
     ctest --test-dir "$top/build-asan" -L headless --output-on-failure -j "$jobs"
+# The lobby handlers under libFuzzer, half a minute each (skipped without clang's fuzzer runtime).
+ZARNU_JOBS=$jobs "$top/tests/fuzz/run_fuzz.sh" 30
 echo "All tests passed."

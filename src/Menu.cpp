@@ -1,5 +1,6 @@
 // The main menu, the player set-up screen and the loop shape every menu shares.
 #include "Menu.h"
+#include "Menu_net.h"
 
 #include "Sets.h"
 #include "audio.h"
@@ -54,11 +55,16 @@ void toimiPaavalikossa(int selection)
     case LOCAL_GAME:
         onePlayerGameMenu();
         break;
+    case HOST:
+        hostMultiplayer();
+        break;
+    case JOIN:
+        joinMultiplayer();
+        break;
     case SETTINGS:
         asetusmenu();
         break;
     default:
-        // Hosting and joining a network match are not playable yet: the items stay and do nothing.
         break;
     }
 }

@@ -3,21 +3,10 @@
 #define SCENE_H
 
 #include "Define.h"
+#include "net.h"  // asteroidipox, pikkumiessiirto
 
 class Player;
 class Sound;
-
-// An explosion position; the network host sends these to its clients as they are.
-struct asteroidipox {
-    float x, y;
-};
-
-// A little man's news for the network clients: where it is, how long it lives, what it carries.
-struct pikkumiessiirto {
-    float x, y, energia;
-    short aika;      // free while below 1
-    short numero;    // its slot in pikkumies
-};
 
 extern bool playerrajahtaa[PELAAJIA];     // per slot: an explosion to show (host → client)
 extern asteroidipox prajahdys[PELAAJIA];  // where that explosion happened

@@ -1,0 +1,226 @@
+// The host's lobby screens: players at this machine, the lobby, its settings, the start.
+#include <SDL/SDL.h>
+
+#include <cstdio>
+
+#include "Menu.h"
+#include "Menu_net.h"
+#include "Sets.h"
+#include "audio.h"
+#include "chat.h"
+#include "main.h"
+#include "netav.h"
+
+namespace {
+
+enum { HOST_START, HOST_SETTINGS, HOST_CHAT, HOST_EXIT };
+enum { HS_MAKSIMI, HS_KREDIITIT, HS_ASETUKSET, HS_MUOTO, HS_POISTU };
+
+// One picture and the frame tick of a lobby screen.
+void lobbyKuva(int selection, int sarake)
+{
+    odotaValikkoFreimi();
+    drawHostMPMenu(selection, sarake);
+    updateAudio();
+}
+
+} // namespace
+
+void palveleVerkkoa()
+{
+    if (hostpeli) {
+        paivitaPelaajat();
+        kuuntele();
+        lahettele();
+    } else {
+        kuuntelejoin();
+    }
+}
+
+bool tekstinSyottoAskel(char* teksti, int& kohta, int laji)
+{
+    if (luetaan == 2) {
+        luetaan = 1;
+        bool liita = (modifier & KMOD_CTRL) && sdlnappi == SDLK_v;
+        if (sdlnappi != SDLK_INSERT && !liita && luettunappi != 0)
+            lueTekstiMerkki(teksti, kohta, luettunappi, static_cast<Tekstilaji>(laji));
+    }
+    if (entterpressed || escpressed) {
+        entterpressed = escpressed = false;
+        luetaan = 0;
+        return true;
+    }
+    return false;
+}
+
+void hostMultiplayer()
+{
+    suljeHostinSoketit();
+    IPaddress osoite;
+    if (SDLNet_ResolveHost(&osoite, nullptr, static_cast<Uint16>(verkkoportti)) != 0) {
+        std::printf("SDLNet_ResolveHost: %s\n", SDLNet_GetError());
+        exitProgram(3);
+    }
+    TCPsocket kuuntelija = SDLNet_TCP_Open(&osoite);
+    if (!kuuntelija) {
+        std::printf("SDLNet_TCP_Open: %s\n", SDLNet_GetError());
+        exitProgram(2);
+    }
+    tcpsoketit[0].soketti = kuuntelija;
+    tila[0] = 1;
+    hostMenu();
+    suljeHostinSoketit();
+}
+
+int montakoHostia()
+{
+    enum { MAARA, NIKIT, SEURAAVA, POISTU };
+    int maara = 1;
+    int selection = SEURAAVA;
+    tyhjennaValikkoNapit();
+    for (;;) {
+        processEvents();
+        Player& p = player[0];
+        bool toimi = lueValikkoNapit(selection, POISTU);
+        if (selection == MAARA && (p.pleft || p.pright || toimi)) {
+            maara = p.pleft ? (maara <= 0 ? 4 : maara - 1) : (maara >= 4 ? 0 : maara + 1);
+            toimi = false;
+        }
+        p.pleft = p.pright = false;
+        if (toimi) {
+            if (selection == SEURAAVA)
+                return maara;
+            if (selection == POISTU)
+                return -1;
+            if (selection == NIKIT)
+                nikinVaihtoMenu();
+            tyhjennaValikkoNapit();
+        }
+        odotaValikkoFreimi();
+        drawMontakoHostia(selection, maara);
+        updateAudio();
+    }
+}
+
+int hostMenu()
+{
+    for (int& c : pelaajiasoketista)
+        c = 0;
+    int maara = montakoHostia();
+    tyhjennaValikkoNapit();
+    hostpeli = true;
+    if (maara < 0)
+        return -1;
+    alustaHostLobby(maara);
+    int selection = HOST_START;
+    int sarake = 0;
+    for (;;) {
+        processEvents();
+        Player& p = player[0];
+        if (p.pleft || p.pright) {
+            sarake = (sarake + (p.pleft ? 2 : 1)) % 3;
+            p.pleft = p.pright = false;
+        }
+        int viimeinen = sarake == 0 ? HOST_EXIT : playerslots - 1;
+        if (selection > viimeinen)
+            selection = viimeinen;
+        bool toimi = spacepressed;
+        spacepressed = false;
+        if (sarake != 0 && escpressed) {
+            sarake = 0;
+            selection = HOST_EXIT;
+        }
+        toimi = lueValikkoNapit(selection, viimeinen) || toimi;
+        if (toimi && sarake == 0) {
+            switch (selection) {
+            case HOST_EXIT:
+                hostQuit();
+                tyhjennaValikkoNapit();
+                return 0;
+            case HOST_START:
+                hostStart();
+                tyhjennaValikkoNapit();
+                return 1;
+            case HOST_SETTINGS:
+                hostSettingsMenu();
+                break;
+            default:
+                chatScreen();
+                break;
+            }
+            tyhjennaValikkoNapit();
+        } else if (toimi && sarake == 1) {
+            // The host's own players' slots and the clients' players are not the host's to change.
+            if (selection >= hosteja && mpstatus[selection] != SLOT_IHMINEN)
+                mpstatus[selection] = mpstatus[selection] == SLOT_CPU ? SLOT_AUKI : mpstatus[selection] + 1;
+        } else if (toimi && sarake == 2) {
+            mptiimi[selection] = mptiimi[selection] >= 15 ? 0 : mptiimi[selection] + 1;
+        }
+        palveleVerkkoa();
+        lobbyKuva(selection, sarake);
+    }
+}
+
+void hostSettingsMenu()
+{
+    int selection = HS_MAKSIMI;
+    tyhjennaValikkoNapit();
+    for (;;) {
+        processEvents();
+        Player& p = player[0];
+        int suunta = p.pleft ? -1 : (p.pright ? 1 : 0);
+        p.pleft = p.pright = false;
+        bool enter = entterpressed;
+        bool toimi = lueValikkoNapit(selection, HS_POISTU);
+        if (toimi && selection == HS_POISTU) {
+            tyhjennaValikkoNapit();
+            return;
+        }
+        if (enter && suunta == 0 && selection != HS_KREDIITIT)
+            suunta = 1;
+        if (suunta != 0) {
+            switch (selection) {
+            case HS_MAKSIMI:
+                playerslots += suunta;
+                playerslots = playerslots > 16 ? 2 : (playerslots < 2 ? 16 : playerslots);
+                break;
+            case HS_KREDIITIT:
+                mpcredits = muutaKrediitteja(mpcredits, suunta);
+                break;
+            case HS_MUOTO:
+                gamemode = (gamemode + suunta + 5) % 5;
+                break;
+            default:
+                // The network settings menu comes with the match: nothing to open yet.
+                break;
+            }
+        }
+        palveleVerkkoa();
+        odotaValikkoFreimi();
+        drawHostSettingsMenu(selection);
+        updateAudio();
+    }
+}
+
+void hostStart()
+{
+    // Every client must have seen the start, then the final lobby state; the lobby stays
+    // drawn and served meanwhile, and a client that goes silent is dropped by its time-out.
+    for (int vaihe = 1; vaihe <= 2; vaihe++) {
+        do {
+            hostAloitusLahetys(vaihe);
+            SDL_Delay(10);
+            processEvents();
+            kuuntele();
+            lobbyKuva(HOST_START, 0);
+        } while (hostAloitusOdottaa(vaihe));
+    }
+    hostKaikkiKunnossa();
+    for (int i = 1; i < PELAAJIA; i++)
+        if (tcpsoketit[i].soketti)
+            tyhjennaJono(tcpsoketit[i]);
+    SDL_Delay(20);
+    luoVerkkoPelaajat();
+    std::printf("network match ready: %i pilots\n", players);
+    std::fflush(stdout);
+}

@@ -1,0 +1,36 @@
+// Chat in the lobby: the shown lines, the line being typed, and the lines on the wire.
+#ifndef CHAT_H
+#define CHAT_H
+
+const int CHATRIVEJA = 23;
+const int CHATLEVEYS = 85;
+const int KIRJOTUSPITUUS = 500;
+
+extern char chatbuffer[CHATRIVEJA][CHATLEVEYS];   // line 0 is the newest, drawn lowest
+extern char kirjotusbuffer[KIRJOTUSPITUUS];
+extern int kirjotettavakirjain;                   // cursor in kirjotusbuffer
+extern int vasenkirjain;                          // first shown character of the typed line
+extern int vikakirjain;
+extern int ruudunleveys;                          // characters the editor shows
+
+// A chat line on the wire:
+//  0 0x78 0xE4 0x74   3 the sender's first nickname, 10 bytes, zeros made spaces   13 ":"
+//  14 the text (at most 500 bytes)   14+L ";"   15+L zero          (L + 16 bytes)
+int kirjotaChatRivi(unsigned char* msg, const char* teksti, int pituus);
+
+// Adds a line: `data` starts at the nickname, `pituus` counts the bytes from there. The
+// first 11 bytes head every shown line, the rest is cut into parts of 73.
+void lisaaRivi(const char* data, int pituus);
+// The typed line is finished: to the host, or (on the host) shown and sent to every client.
+void tekstiValmis();
+void lahetaRiviKlienteille(const char* teksti, int pituus);
+void lahetaRiviHostille(const char* teksti, int pituus);
+void alustaChat();
+void tyhjennaKirjotusBufferi();
+void tyhjennaChatBufferi();
+void tyhjennaChatRivi(int rivi);
+// Editing: one typed character at the cursor, Backspace, and the view that keeps it shown.
+void kirjotaChatMerkki(char c);
+void poistaChatMerkki();
+
+#endif

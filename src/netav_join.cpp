@@ -1,0 +1,276 @@
+// The client's side of the lobby: connecting, the messages from the host, lasthost.txt
+// and the text entry rules of the host name and the nicknames.
+#include <SDL/SDL.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "Sets.h"
+#include "chat.h"
+#include "main.h"
+#include "net.h"
+#include "netav.h"
+
+Yhteys joinsoketti;
+SDLNet_SocketSet set2 = nullptr;
+int joinaavia = 1;
+int started2 = 0;
+bool alkujuttusaatu = false;
+bool valmiinaalottamaan = false;
+bool gamequited = false;
+bool eimahtunut = false;
+int connectionstatus[PELAAJIA];
+
+namespace {
+
+int viimeMoi = 0;
+
+// A lobby state is taken whole or not at all: every slot and setting is checked first.
+bool kelpaaAlkuRuutu(const unsigned char* msg, int n)
+{
+    int slotit = msg[6];
+    if (slotit > PELAAJIA || n < 15 + 13 * slotit)
+        return false;
+    for (int s = 0; s < slotit; s++) {
+        int tiimi = static_cast<signed char>(msg[7 + 13 * s]);
+        int status = static_cast<signed char>(msg[8 + 13 * s]);
+        if (tiimi < 0 || tiimi > 15 || status < 0 || status > 3)
+            return false;
+    }
+    Kursori k = kursori(const_cast<unsigned char*>(msg), n);
+    k.kohta = 7 + 13 * slotit;
+    AlkuTiedot a;
+    if (!lueAlkuTiedot(&a, k))
+        return false;
+    return a.gamemode >= 0 && a.gamemode <= 4 && std::isfinite(a.fps) && a.fps >= 1 && a.fps <= 1000;
+}
+
+void otaAlkuRuutu(unsigned char* msg, int n)
+{
+    if (!kelpaaAlkuRuutu(msg, n))
+        return;
+    Kursori k = kursori(msg, n);
+    k.kohta = 6;
+    playerslots = lueTavu(k);
+    for (int s = 0; s < PELAAJIA; s++) {
+        mptiimi[s] = 0;
+        mpstatus[s] = 0;
+    }
+    for (int s = 0; s < playerslots; s++) {
+        mptiimi[s] = lueMerkkitavu(k);
+        mpstatus[s] = lueMerkkitavu(k);
+        lueTavut(k, netnick[s], 11);
+        netnick[s][10] = 0;
+    }
+    AlkuTiedot a;
+    lueAlkuTiedot(&a, k);
+    gamemode = a.gamemode;
+    mpcredits = a.mpcredits;
+    calculatefps = a.fps;
+    if (started2) {
+        if (!alkujuttusaatu)
+            std::printf("tiimit saatu lopullisesti\n");
+        alkujuttusaatu = true;
+    }
+}
+
+} // namespace
+
+// "pelaajia ", count, then per local player the byte 11 and 11 bytes of its nickname, zero.
+int kirjotaPelaajaVastaus(Kursori& k)
+{
+    int alku = k.kohta;
+    int maara = joinaavia < 0 ? 0 : (joinaavia > 4 ? 4 : joinaavia);
+    kirjotaTavut(k, "pelaajia ", 9);
+    kirjotaTavu(k, maara);
+    for (int p = 0; p < maara; p++) {
+        char nikki[11] = {};
+        if (sets)
+            std::memcpy(nikki, sets->nick[p], strnlen(sets->nick[p], 10));
+        kirjotaTavu(k, 11);
+        kirjotaTavut(k, nikki, 11);
+    }
+    kirjotaTavu(k, 0);
+    return k.ylivuoto ? 0 : k.kohta - alku;
+}
+
+bool lahetaHostille(const void* data, int n)
+{
+    if (laheta(joinsoketti, data, n))
+        return true;
+    std::printf("SDLNet_TCP_Send: %s\n", joinsoketti.fd < 0 ? "not connected" : std::strerror(errno));
+    gamequited = true;
+    return false;
+}
+
+void joinwaitKasittele(int, unsigned char* msg, int result2)
+{
+    const char* m = reinterpret_cast<const char*>(msg);
+    if (result2 >= 15 && compare(m, "tiimit", 6)) {
+        otaAlkuRuutu(msg, result2);
+    } else if (result2 >= 18 && compare(m, "pelaajia montako", 16)) {
+        unsigned char vastaus[11 + 12 * 4];
+        Kursori k = kursori(vastaus, sizeof(vastaus));
+        lahetaHostille(vastaus, kirjotaPelaajaVastaus(k));
+    } else if (result2 >= 18 && compare(m, "pelaajia liikaa!", 16)) {
+        gamequited = true;
+        eimahtunut = true;
+    } else if (result2 >= 14 && compare(m, "game started", 12)) {
+        if (!started2)
+            std::printf("game start signal received\n");
+        started2 = 1;
+    } else if (result2 >= 11 && compare(m, "quiting", 7)) {
+        gamequited = true;
+    } else if (result2 >= 17 && compare(m, "kaikki kunnossa", 15)) {
+        valmiinaalottamaan = true;
+    } else if (result2 >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
+        lisaaRivi(m + 3, result2 - 3);
+        std::printf("chat: %.*s\n", result2 - 4, m + 3);
+    }
+}
+
+void alustaJoinLobby()
+{
+    gamequited = false;
+    eimahtunut = false;
+    started2 = 0;
+    alkujuttusaatu = false;
+    valmiinaalottamaan = false;
+    playerslots = 0;
+    viimeMoi = verkkoAika();
+}
+
+void kuuntelejoin()
+{
+    if (!joinsoketti.soketti) {
+        gamequited = true;
+        return;
+    }
+    int nyt = verkkoAika();
+    if (nyt - viimeMoi >= timeoutaika) {
+        viimeMoi = nyt;
+        lahetaHostille("Moi!", 5);
+    } else if (!tyhjennaJono(joinsoketti)) {
+        gamequited = true;
+    }
+    if (set2 && SDLNet_CheckSockets(set2, 10) > 0 && SDLNet_SocketReady(joinsoketti.soketti)) {
+        int n = vastaanota(joinsoketti);
+        if (n == VASTAANOTTO_VIRHE || n == VASTAANOTTO_SULJETTU)
+            gamequited = true;
+    }
+    puraViestit(joinsoketti, KLIENTILLE, joinwaitKasittele, 0);
+}
+
+int yhdistaHostiin(const char* iptext, int odotus)
+{
+    for (int& c : connectionstatus)
+        c = 0;
+    IPaddress osoite;
+    if (!iptext[0]) {
+        SDLNet_SetError("no host given");
+        return 0;
+    }
+    // SDL_net says nothing of a name it cannot resolve: the error screen needs a text.
+    if (SDLNet_ResolveHost(&osoite, iptext, static_cast<Uint16>(verkkoportti)) != 0) {
+        SDLNet_SetError("cannot find the host %s", iptext);
+        return 0;
+    }
+    TCPsocket s = SDLNet_TCP_Open(&osoite);
+    if (!s)
+        return 0;
+    if (!liitaYhteys(joinsoketti, s)) {
+        SDLNet_SetError("cannot use the connection");
+        return 0;
+    }
+    set2 = SDLNet_AllocSocketSet(1);
+    if (!set2) {
+        suljeJoinSoketti();
+        return 0;
+    }
+    SDLNet_TCP_AddSocket(set2, joinsoketti.soketti);
+    lahetaHostille("Hello!;", 8);
+    // The greeting is the first message; what else came with it stays for the lobby.
+    int alku = verkkoAika();
+    while (verkkoAika() - alku < odotus) {
+        if (SDLNet_CheckSockets(set2, 10) > 0) {
+            int n = vastaanota(joinsoketti);
+            if (n == VASTAANOTTO_VIRHE || n == VASTAANOTTO_SULJETTU)
+                break;
+        }
+        int p = viestinPituus(joinsoketti.saapunut, joinsoketti.saapuneita, KLIENTILLE);
+        if (p == VIESTI_KESKEN)
+            continue;
+        if (p > 0 && compare(reinterpret_cast<const char*>(joinsoketti.saapunut), "you have joined the game", 10)) {
+            std::memmove(joinsoketti.saapunut, joinsoketti.saapunut + p, static_cast<size_t>(joinsoketti.saapuneita - p));
+            joinsoketti.saapuneita -= p;
+            joinpeli = true;
+            return 1;
+        }
+        break;
+    }
+    std::printf("game join singnal not received\n");
+    return -1;
+}
+
+void suljeJoinSoketti()
+{
+    if (joinsoketti.soketti)
+        tyhjennaJono(joinsoketti);
+    irrotaYhteys(joinsoketti);
+    if (set2) {
+        SDLNet_FreeSocketSet(set2);
+        set2 = nullptr;
+    }
+}
+
+void readHostFile(char* iptext)
+{
+    std::FILE* f = std::fopen("lasthost.txt", "rb");
+    if (!f) {
+        std::printf("lashost.txt not found.\n");
+        iptext[0] = 0;
+        return;
+    }
+    size_t n = std::fread(iptext, 1, 40, f);
+    iptext[n] = 0;
+    std::fclose(f);
+}
+
+void writeHostFile(const char* iptext)
+{
+    std::FILE* f = std::fopen("lasthost.txt", "wb");
+    if (!f) {
+        std::printf("cannot open lashost.txt for writing.\n");
+        return;
+    }
+    size_t n = strnlen(iptext, 64);
+    std::fwrite(iptext, 1, n, f);
+    std::fclose(f);
+}
+
+void lueTekstiMerkki(char* teksti, int& kohta, unsigned char c, Tekstilaji laji)
+{
+    int pisin = laji == TEKSTI_HOSTI ? 47 : 9;
+    if (c == 8) {
+        if (kohta > 0)
+            kohta--;
+        teksti[kohta] = 0;
+        return;
+    }
+    if (laji == TEKSTI_HOSTI && c >= 'A' && c <= 'Z')
+        c = static_cast<unsigned char>(c - 'A' + 'a');
+    bool hyva = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    if (laji == TEKSTI_NIKKI)
+        hyva = hyva || (c >= 'A' && c <= 'Z') || c == ' ';
+    if (!hyva)
+        return;
+    if (kohta >= pisin) {
+        if (laji == TEKSTI_HOSTI)
+            return;
+        kohta = pisin - 1;   // a further nickname letter replaces the ninth
+    }
+    teksti[kohta++] = static_cast<char>(c);
+    teksti[kohta] = 0;
+}

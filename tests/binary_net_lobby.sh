@@ -1,0 +1,177 @@
+#!/bin/sh
+# Two real game processes on one virtual display, driven only by X key events: one hosts,
+# the other joins 127.0.0.1 with a typed nickname; the host's lobby shows it, a chat line
+# typed on each side reaches the other, the host starts and both pass the start handshake.
+# Screenshots of every stage go into build/net/.
+game=$1; xprobe=$2; run=$3; build=$4
+shots=$build/net
+hostpid=
+clientpid=
+
+fail()
+{
+    echo "FAIL: $*"
+    for side in host client; do
+        [ -f "$work/$side/out.txt" ] && { echo "--- $side stdout"; cat "$work/$side/out.txt"; echo "--- $side stderr"; cat "$work/$side/err.txt"; }
+    done
+    [ -n "$hostpid" ] && kill "$hostpid" 2>/dev/null
+    [ -n "$clientpid" ] && kill "$clientpid" 2>/dev/null
+    exit 1
+}
+
+if [ -z "$ZARNU_E2E_DISPLAY" ] && command -v xvfb-run >/dev/null; then
+    ZARNU_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" "$@"
+fi
+[ -n "$DISPLAY" ] || { echo "no X display: skipped"; exit 0; }
+for f in textures sounds musics icon.bmp; do
+    [ -e "$run/$f" ] || { echo "no $f in the run folder (data build off): skipped"; exit 0; }
+done
+command -v xdotool >/dev/null && command -v import >/dev/null && command -v compare >/dev/null ||
+    fail "xdotool and ImageMagick are needed (scripts/setup.sh installs them)"
+# The game protocol's port must be free, or the host cannot listen.
+if command -v ss >/dev/null && ss -ltn 2>/dev/null | grep -q ':9999 '; then
+    echo "port 9999 is in use: skipped"; exit 0
+fi
+
+work=$(mktemp -d /tmp/zarnu_net_XXXXXX)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$shots"
+rm -f "$shots"/net_*.png
+for side in host client; do
+    mkdir -p "$work/$side"
+    for f in textures sounds musics icon.bmp; do ln -s "$run/$f" "$work/$side/$f"; done
+    printf 'screenwidth=640;\r\nscreenheight=480;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > "$work/$side/sets.txt"
+    printf 'credits=200;\r\nfps=100;\r\nplayers=2;\r\ncammode=0;\r\ndetail=0;\r\nnick1=%s;\r\n[]\r\n' "$side" >> "$work/$side/sets.txt"
+done
+
+x() { xdotool "$@" 2>/dev/null; }
+# Without a window manager the keyboard goes to the focused window, or the one under the
+# pointer: both are moved to the game a key is meant for.
+to() { x windowfocus "$1"; x mousemove --window "$1" 20 20; }
+# A held key must outlast one pass of the menu loop.
+tap() { to "$1"; x keydown --window "$1" "$2"; sleep 0.15; x keyup --window "$1" "$2"; sleep 0.15; }
+taps() { w=$1; k=$2; n=$3; while [ "$n" -gt 0 ]; do tap "$w" "$k"; n=$((n - 1)); done; }
+# Text entry takes one character per pass: type slowly.
+typ() { to "$1"; x type --window "$1" --delay 200 "$2"; sleep 0.3; }
+shot() { import -window "$1" "$shots/net_$2.png" 2>/dev/null || fail "no screenshot of $2"; }
+waitfor() { # waitfor FILE PATTERN SECONDS
+    i=0
+    while ! grep -q "$2" "$1" 2>/dev/null; do
+        i=$((i + 1)); [ $i -lt $(($3 * 10)) ] || return 1; sleep 0.1
+    done
+}
+
+# The games' output is buffered; stdbuf keeps it line by line so the script can follow it.
+cd "$work/host" || exit 1
+SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+hostpid=$!
+"$xprobe" size Zarnu 30 > /dev/null || fail "no host window"
+hostwin=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
+[ -n "$hostwin" ] || fail "xdotool does not see the host window"
+
+cd "$work/client" || exit 1
+SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+clientpid=$!
+i=0
+while :; do
+    clientwin=$(xdotool search --onlyvisible --name '^Zarnu$' | grep -v "^$hostwin\$" | head -1)
+    [ -n "$clientwin" ] && break
+    i=$((i + 1)); [ $i -lt 100 ] || fail "no client window"; sleep 0.2
+done
+x windowmove "$clientwin" 640 0
+sleep 2
+# Both games open with the intro: Enter skips it.
+tap "$hostwin" Return
+tap "$clientwin" Return
+sleep 2
+
+# Host: Host Multiplayer, one player at this machine ("next").
+tap "$hostwin" Down
+tap "$hostwin" Return
+sleep 0.5
+shot "$hostwin" 01_host_players
+tap "$hostwin" Return
+sleep 0.5
+shot "$hostwin" 02_host_lobby_empty
+
+# Client: Join Multiplayer with no host yet: "connect" must show an error and lead back.
+taps "$clientwin" Down 2
+tap "$clientwin" Return
+sleep 0.5
+tap "$clientwin" Return          # connect, with an empty host text
+sleep 0.5
+shot "$clientwin" 03_join_no_host
+kill -0 "$clientpid" 2>/dev/null || fail "the client ended on an empty host"
+tap "$clientwin" Return          # press enter to continue..
+sleep 0.3
+# Back in the main menu, still on Join Multiplayer: type the host, the nickname, connect.
+tap "$clientwin" Return
+sleep 0.5
+shot "$clientwin" 03_join_menu
+taps "$clientwin" Up 4           # connect -> change ip
+tap "$clientwin" Return
+typ "$clientwin" "127.0.0.1"
+shot "$clientwin" 04_join_ip_typed
+tap "$clientwin" Return
+taps "$clientwin" Down 3         # change nicknames
+tap "$clientwin" Return
+tap "$clientwin" Return          # nick 1
+typ "$clientwin" "Pilotti"
+shot "$clientwin" 05_nick_typed
+tap "$clientwin" Return
+tap "$clientwin" Escape          # saves and goes back
+tap "$clientwin" Down            # connect
+tap "$clientwin" Return
+waitfor "$work/host/out.txt" 'brings 1 players: "Pilotti"' 10 || fail "the host never heard the client's nickname"
+sleep 1
+shot "$hostwin" 06_host_lobby_with_client
+shot "$clientwin" 07_client_lobby
+[ "$(tr -d '\0' < "$work/client/lasthost.txt")" = "127.0.0.1" ] || fail "lasthost.txt does not hold the typed host"
+
+# Chat: the host writes first, then the client.
+taps "$hostwin" Down 2
+tap "$hostwin" Return            # chat
+tap "$hostwin" Return            # write
+typ "$hostwin" "hello from host"
+tap "$hostwin" Return
+waitfor "$work/client/out.txt" 'chat: host      :hello from host;' 10 || fail "the host's chat line did not reach the client"
+tap "$clientwin" Down
+tap "$clientwin" Return          # chat
+tap "$clientwin" Return          # write
+typ "$clientwin" "hi from client"
+tap "$clientwin" Return
+waitfor "$work/host/out.txt" 'chat from 1: Pilotti   :hi from client;' 10 || fail "the client's chat line did not reach the host"
+sleep 1
+shot "$hostwin" 08_host_chat
+shot "$clientwin" 09_client_chat
+
+# The host leaves the chat and starts; the client is still in its chat screen.
+tap "$hostwin" Escape            # stop writing
+tap "$hostwin" Escape            # leave the chat
+taps "$hostwin" Up 2             # start game
+shot "$hostwin" 10_host_before_start
+tap "$hostwin" Return
+waitfor "$work/host/out.txt" 'network match ready: 2 pilots' 15 || fail "the host did not finish the start handshake"
+waitfor "$work/client/out.txt" 'network match ready: 2 pilots' 15 || fail "the client did not finish the start handshake"
+grep -q 'tiimit saatu lopullisesti' "$work/client/out.txt" || fail "the client never had the final lobby state"
+grep -q 'sanottiin 1:lle:"kaikki kunnossa;"' "$work/host/out.txt" || fail "the host never said all is well"
+sleep 1
+shot "$hostwin" 11_host_after
+shot "$clientwin" 12_client_after
+
+# Both are back in the main menu: Escape picks Quit (a key that met the other window while
+# the first game closed is sent again).
+for p in "$hostpid:$hostwin" "$clientpid:$clientwin"; do
+    n=0
+    while kill -0 "${p%:*}" 2>/dev/null && [ $n -lt 3 ]; do
+        tap "${p#*:}" Escape
+        i=0
+        while kill -0 "${p%:*}" 2>/dev/null && [ $i -lt 30 ]; do sleep 0.1; i=$((i + 1)); done
+        n=$((n + 1))
+    done
+    kill -0 "${p%:*}" 2>/dev/null && fail "Quit did not end game ${p%:*}"
+done
+wait "$hostpid" || fail "host exit status $?"
+wait "$clientpid" || fail "client exit status $?"
+hostpid=; clientpid=
+echo "ok: screenshots in $shots"

@@ -1,0 +1,605 @@
+// The lobby over real loopback sockets: test clients speaking the bytes of the protocol to
+// the real host code, and a scripted host for the real client code.
+#include <gtest/gtest.h>
+
+#include <SDL/SDL.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "chat.h"
+#include "netav.h"
+#include "test_frame_ottelu.h"
+
+namespace {
+
+using Tavut = std::string;
+
+Tavut teksti(const char* t)
+{
+    return Tavut(t, std::strlen(t) + 1);
+}
+
+// "pelaajia " with the given nicknames, as a client sends it.
+Tavut pelaajaVastaus(const std::vector<std::string>& nimet)
+{
+    Tavut v = "pelaajia ";
+    v += static_cast<char>(nimet.size());
+    for (const std::string& n : nimet) {
+        v += static_cast<char>(11);
+        std::string nimi = n;
+        nimi.resize(11, '\0');
+        v += nimi;
+    }
+    v += '\0';
+    return v;
+}
+
+// A port nobody uses now, as the system hands one out, so tests may run side by side.
+int omaPortti()
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_port = 0;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t l = sizeof(a);
+    int portti = -1;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l) == 0)
+        portti = ntohs(a.sin_port);
+    close(fd);
+    return portti;
+}
+
+// A client made of a plain socket: it sends what it is told and collects what arrives.
+struct TestiKlientti {
+    int fd = -1;
+    Tavut saatu;
+    bool suljettu = false;
+
+    bool yhdista(int portti, int puskuri = 0)
+    {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (puskuri > 0)
+            setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &puskuri, sizeof(puskuri));
+        // Small messages go at once, as the game's own sockets send them.
+        int yksi = 1;
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(portti));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+    }
+    void laheta(const Tavut& t) { ASSERT_EQ(send(fd, t.data(), t.size(), MSG_NOSIGNAL), static_cast<ssize_t>(t.size())); }
+    void lue()
+    {
+        char b[70000];
+        for (;;) {
+            ssize_t n = recv(fd, b, sizeof(b), MSG_DONTWAIT);
+            if (n > 0) {
+                saatu.append(b, static_cast<size_t>(n));
+                continue;
+            }
+            if (n == 0)
+                suljettu = true;
+            return;
+        }
+    }
+    bool sai(const Tavut& t) const { return saatu.find(t) != Tavut::npos; }
+    ~TestiKlientti()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+class Lobby : public Ottelu {
+protected:
+    void SetUp() override
+    {
+        Ottelu::SetUp();
+        ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
+        ASSERT_EQ(SDLNet_Init(), 0);
+        verkkoportti = omaPortti();
+        IPaddress osoite;
+        ASSERT_EQ(SDLNet_ResolveHost(&osoite, nullptr, static_cast<Uint16>(verkkoportti)), 0);
+        tcpsoketit[0].soketti = SDLNet_TCP_Open(&osoite);
+        ASSERT_NE(tcpsoketit[0].soketti, nullptr) << SDLNet_GetError();
+        tila[0] = 1;
+        playerslots = 16;
+        gamemode = 1;
+        mpcredits = 250;
+        calculatefps = 100;
+        timeoutaika = 250;
+        soketinOdotus = 1;
+        std::snprintf(sets->nick[0], sizeof(sets->nick[0]), "hostman");
+        alustaHostLobby(1);
+    }
+    void TearDown() override
+    {
+        suljeHostinSoketit();
+        soketinOdotus = 20;
+        timeoutaika = 250;
+        verkkoportti = PORTTI;
+        SDLNet_Quit();
+        SDL_Quit();
+        Ottelu::TearDown();
+    }
+
+    // One lobby frame of the host.
+    static void kierros()
+    {
+        paivitaPelaajat();
+        kuuntele();
+        lahettele();
+    }
+    // Frames until the condition holds (or about two seconds pass).
+    template <class F>
+    static bool kunnes(F ehto, std::vector<TestiKlientti*> klientit = {})
+    {
+        for (int n = 0; n < 400; n++) {
+            kierros();
+            for (TestiKlientti* k : klientit)
+                k->lue();
+            if (ehto())
+                return true;
+            SDL_Delay(5);
+        }
+        return false;
+    }
+    // A client that has joined and said how many it brings.
+    void liity(TestiKlientti& k, const std::vector<std::string>& nimet)
+    {
+        ASSERT_TRUE(k.yhdista(verkkoportti));
+        k.laheta(teksti("Hello!;"));
+        ASSERT_TRUE(kunnes([&] { return k.sai(teksti("pelaajia montako;")); }, {&k}));
+        k.laheta(pelaajaVastaus(nimet));
+    }
+    static int yhteysNumero(int slotti) { return pelaajasoketista[slotti]; }
+};
+
+TEST_F(Lobby, JoinIsGreetedAskedAndSeated)
+{
+    // One to four nicknames: the client's players take the slots after the host's, by name,
+    // and the lobby state it is sent four times a second carries them.
+    for (int maara = 1; maara <= 4; maara++) {
+        SCOPED_TRACE(maara);
+        std::vector<std::string> nimet;
+        for (int p = 0; p < maara; p++)
+            nimet.push_back("nick" + std::to_string(p));
+        TestiKlientti k;
+        liity(k, nimet);
+        ASSERT_TRUE(kunnes([&] { return mpstatus[maara] == SLOT_IHMINEN; }, {&k}));
+        EXPECT_EQ(k.saatu.rfind(teksti("you have joined the game;"), 0), 0u);
+        for (int p = 0; p < maara; p++) {
+            EXPECT_EQ(mpstatus[1 + p], SLOT_IHMINEN);
+            EXPECT_STREQ(netnick[1 + p], nimet[static_cast<size_t>(p)].c_str());
+            EXPECT_GT(yhteysNumero(1 + p), 0);
+        }
+        EXPECT_EQ(mpstatus[maara + 1], SLOT_AUKI);
+        EXPECT_STREQ(netnick[maara + 1], "-");
+        EXPECT_STREQ(netnick[0], "hostman");
+        ASSERT_TRUE(kunnes([&] { return k.sai(Tavut(netnick[maara], 11)) && k.sai("tiimit"); }, {&k}));
+        // Leaving frees the slots again.
+        int i = yhteysNumero(1);
+        disconnect(i);
+        paivitaPelaajat();
+        EXPECT_EQ(mpstatus[1], SLOT_AUKI);
+    }
+}
+
+TEST_F(Lobby, TooManyPlayersAreRefusedAndDropped)
+{
+    playerslots = 4;
+    TestiKlientti a, b;
+    liity(a, {"eka", "toka"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[2] == SLOT_IHMINEN; }, {&a}));
+    liity(b, {"kolmas", "neljas"});
+    ASSERT_TRUE(kunnes([&] { return b.suljettu; }, {&a, &b}));
+    EXPECT_TRUE(b.sai(teksti("pelaajia liikaa!;")));
+    EXPECT_FALSE(a.suljettu);
+    // Slots 0 host, 1 and 2 the first client, 3 still open.
+    EXPECT_EQ(mpstatus[3], SLOT_AUKI);
+    EXPECT_STREQ(netnick[3], "-");
+    // A repeated answer of the seated client keeps its own slots.
+    a.laheta(pelaajaVastaus({"eka", "toka"}));
+    for (int n = 0; n < 20; n++)
+        kierros();
+    a.lue();
+    EXPECT_FALSE(a.suljettu);
+    EXPECT_EQ(mpstatus[2], SLOT_IHMINEN);
+}
+
+TEST_F(Lobby, ComputerSlotIsSkippedAndNumbered)
+{
+    playerslots = 4;
+    mpstatus[1] = SLOT_CPU;
+    TestiKlientti a;
+    liity(a, {"eka", "toka"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[3] == SLOT_IHMINEN; }, {&a}));
+    EXPECT_STREQ(netnick[1], "cpu 1");
+    EXPECT_STREQ(netnick[2], "eka");
+    EXPECT_STREQ(netnick[3], "toka");
+}
+
+TEST_F(Lobby, TeamChangesOnlyForOwnSlots)
+{
+    TestiKlientti a, b;
+    liity(a, {"eka"});
+    liity(b, {"toka"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[2] == SLOT_IHMINEN; }, {&a, &b}));
+    int tiimit[PELAAJIA];
+    std::memcpy(tiimit, mptiimi, sizeof(tiimit));
+    mptiimi[1] = 15;
+    tiimit[1] = 0;   // 15 wraps to 0
+    auto pyynto = [](int s) { return Tavut("team", 4) + static_cast<char>(s) + '\0'; };
+    // Its own slot, the other client's, the host's, one past the slots, far out of range.
+    for (int s : {1, 2, 0, 16, 200})
+        a.laheta(pyynto(s));
+    a.laheta(teksti("Moi!"));
+    // The own slot's change shows that the requests have arrived; the rest came with it.
+    ASSERT_TRUE(kunnes([] { return mptiimi[1] == 0; }));
+    for (int n = 0; n < 10; n++)
+        kierros();
+    for (int s = 0; s < PELAAJIA; s++)
+        EXPECT_EQ(mptiimi[s], tiimit[s]) << "slot " << s;
+}
+
+TEST_F(Lobby, SilentClientIsDroppedAfterFortyKeepAlivePasses)
+{
+    // Keep-alive passes every 5 ms instead of 250: the same forty passes, in a fifth of a second.
+    timeoutaika = 5;
+    TestiKlientti hiljainen, puhelias;
+    ASSERT_TRUE(hiljainen.yhdista(verkkoportti));
+    ASSERT_TRUE(puhelias.yhdista(verkkoportti));
+    ASSERT_TRUE(kunnes([&] { return tila[1] == 1 && tila[2] == 1; }));
+    int alku = verkkoAika();
+    int pudotettu = -1;
+    for (int n = 0; n < 2000 && pudotettu < 0; n++) {
+        puhelias.laheta(teksti("Moi!"));
+        kierros();
+        if (tila[1] == 0)
+            pudotettu = verkkoAika() - alku;
+        SDL_Delay(1);
+    }
+    ASSERT_GE(pudotettu, 0) << "the silent client was never dropped";
+    EXPECT_GE(pudotettu, 39 * 5);
+    // Not long after either (a busy machine may stretch a pass, never add one).
+    EXPECT_LT(pudotettu, 2000);
+    EXPECT_EQ(tila[2], 1) << "the talking client stays";
+    hiljainen.lue();
+    EXPECT_TRUE(hiljainen.suljettu);
+}
+
+TEST_F(Lobby, StalledClientDoesNotDelayTheHost)
+{
+    // A client with a small receive buffer that never reads, while the host keeps sending:
+    // no pass of the host may wait on it, and it is dropped once its queue overflows.
+    TestiKlientti seis, toinen;
+    ASSERT_TRUE(seis.yhdista(verkkoportti, 4096));
+    ASSERT_TRUE(toinen.yhdista(verkkoportti));
+    ASSERT_TRUE(kunnes([&] { return tila[1] == 1 && tila[2] == 1; }));
+    // The pass's own wait for the sockets is not work; without it the frame is what the
+    // host does: every send, the keep-alive pass, accepting and reading.
+    soketinOdotus = 0;
+    std::vector<double> kestot;
+    int lahetetty = 0;
+    unsigned char msg[15 + 13 * PELAAJIA];
+    Kursori kk = kursori(msg, sizeof(msg));
+    int n = kirjotaAlkuRuutu(kk);
+    while (tila[1] != 0 && lahetetty < 200 * LAHETYSJONO) {
+        auto t0 = std::chrono::steady_clock::now();
+        // One host frame: a match's worth of state to both clients, then the lobby pass.
+        for (int j = 0; j < 5; j++) {
+            lahetaSoketille(1, msg, n);
+            lahetaSoketille(2, msg, n);
+        }
+        kierros();
+        kestot.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        lahetetty += 5 * n;
+        toinen.lue();
+    }
+    EXPECT_EQ(tila[1], 0) << "the stalled client was never dropped";
+    EXPECT_EQ(tila[2], 1) << "the reading client stays";
+    std::sort(kestot.begin(), kestot.end());
+    ASSERT_FALSE(kestot.empty());
+    double pisin = kestot.back();
+    double p99 = kestot[kestot.size() * 99 / 100];
+    // Under the frame time at 100 frames per second. A send that waited on the stalled client
+    // would never return; a frame or two may still lose the processor on a busy machine.
+    EXPECT_LT(p99, 10.0);
+    EXPECT_LT(pisin, 100.0);
+    std::printf("stalled client: dropped after %d bytes sent in %zu host frames; longest host frame %.3f ms, "
+                "99th percentile %.3f ms\n", lahetetty, kestot.size(), pisin, p99);
+    RecordProperty("longest_host_frame_us", static_cast<int>(pisin * 1000));
+}
+
+TEST_F(Lobby, StartHandshakeBuildsThePilotsFromTheSlots)
+{
+    playerslots = 5;
+    mpstatus[2] = SLOT_CPU;
+    mptiimi[2] = 7;
+    TestiKlientti a;
+    liity(a, {"eka"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[1] == SLOT_IHMINEN; }, {&a}));
+    // Step 1: "game started;" until the client answers, step 2: the lobby state until it
+    // has it; the test client answers the way a client does.
+    for (int vaihe = 1; vaihe <= 2; vaihe++) {
+        bool vastattu = false;
+        for (int n = 0; n < 400 && hostAloitusOdottaa(vaihe); n++) {
+            hostAloitusLahetys(vaihe);
+            kuuntele();
+            a.lue();
+            if (!vastattu && a.sai(vaihe == 1 ? teksti("game started;") : Tavut("tiimit"))) {
+                a.laheta(teksti(vaihe == 1 ? "alku huomattu" : "tiimit saatu"));
+                vastattu = true;
+            }
+        }
+        ASSERT_FALSE(hostAloitusOdottaa(vaihe)) << "step " << vaihe;
+    }
+    EXPECT_EQ(tila[1], 3);
+    hostKaikkiKunnossa();
+    ASSERT_TRUE(kunnes([&] { return a.sai(teksti("kaikki kunnossa;")); }, {&a}));
+    fullcredits = 300;
+    luoVerkkoPelaajat();
+    ASSERT_EQ(players, 3);
+    EXPECT_EQ(verkkopelaajia, 3);
+    EXPECT_TRUE(player[0].ihmispelaaja);
+    EXPECT_TRUE(player[1].ihmispelaaja);
+    EXPECT_FALSE(player[2].ihmispelaaja);
+    EXPECT_EQ(player[2].tiimi, 7);
+    EXPECT_EQ(player[2].numero, 2);
+    EXPECT_FLOAT_EQ(player[1].pisteet, 300);
+    // A client dropped once the match is set up leaves its pilot to the computer.
+    disconnect(pelaajanSoketti[1]);
+    EXPECT_FALSE(player[1].ihmispelaaja);
+    EXPECT_EQ(mpstatus[1], SLOT_CPU);
+}
+
+TEST_F(Lobby, ChatLineIsShownAndSentToEveryClient)
+{
+    TestiKlientti a, b;
+    liity(a, {"eka"});
+    liity(b, {"toka"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[2] == SLOT_IHMINEN; }, {&a, &b}));
+    Tavut rivi = Tavut("\x78\xE4\x74", 3) + "eka       :hei;" + '\0';
+    a.laheta(rivi);
+    ASSERT_TRUE(kunnes([&] { return a.sai(rivi) && b.sai(rivi); }, {&a, &b}));
+    EXPECT_STREQ(chatbuffer[0], "eka       :hei;");
+    // The host's own line: shown without ";", sent with it and the host's name.
+    std::strcpy(kirjotusbuffer, "moro");
+    tekstiValmis();
+    EXPECT_STREQ(chatbuffer[0], "hostman   :moro");
+    Tavut oma = Tavut("\x78\xE4\x74", 3) + "hostman   :moro;" + '\0';
+    EXPECT_TRUE(kunnes([&] { return a.sai(oma) && b.sai(oma); }, {&a, &b}));
+}
+
+// --- The real client code against a scripted host ---
+
+class Klientti : public Ottelu {
+protected:
+    int kuuntelija = -1;
+    int hosti = -1;       // the scripted host's end of the connection
+    std::thread hyvaksyja;
+
+    void SetUp() override
+    {
+        Ottelu::SetUp();
+        ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
+        ASSERT_EQ(SDLNet_Init(), 0);
+        verkkoportti = omaPortti();
+        kuuntelija = socket(AF_INET, SOCK_STREAM, 0);
+        int yksi = 1;
+        setsockopt(kuuntelija, SOL_SOCKET, SO_REUSEADDR, &yksi, sizeof(yksi));
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(verkkoportti));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(kuuntelija, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+        ASSERT_EQ(listen(kuuntelija, 4), 0);
+        std::snprintf(sets->nick[0], sizeof(sets->nick[0]), "eka");
+        std::snprintf(sets->nick[1], sizeof(sets->nick[1]), "toka");
+        joinaavia = 2;
+    }
+    void TearDown() override
+    {
+        if (hyvaksyja.joinable())
+            hyvaksyja.join();
+        suljeJoinSoketti();
+        if (hosti >= 0)
+            close(hosti);
+        close(kuuntelija);
+        joinpeli = false;
+        verkkoportti = PORTTI;
+        SDLNet_Quit();
+        SDL_Quit();
+        Ottelu::TearDown();
+    }
+    // Joins, the scripted host greeting it with `tervehdys` (and whatever follows in one write).
+    int liity(const Tavut& tervehdys)
+    {
+        hyvaksyja = std::thread([this, tervehdys] {
+            hosti = accept(kuuntelija, nullptr, nullptr);
+            int yksi = 1;
+            setsockopt(hosti, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
+            send(hosti, tervehdys.data(), tervehdys.size(), MSG_NOSIGNAL);
+        });
+        int tulos = yhdistaHostiin("127.0.0.1", 2000);
+        hyvaksyja.join();
+        alustaJoinLobby();
+        return tulos;
+    }
+    void hostiLahettaa(const Tavut& t) { send(hosti, t.data(), t.size(), MSG_NOSIGNAL); }
+    Tavut hostiSaa()
+    {
+        Tavut s;
+        char b[4096];
+        ssize_t n;
+        while ((n = recv(hosti, b, sizeof(b), MSG_DONTWAIT)) > 0)
+            s.append(b, static_cast<size_t>(n));
+        return s;
+    }
+    static void kierroksia(int n)
+    {
+        for (int k = 0; k < n; k++)
+            kuuntelejoin();
+    }
+    // Client passes until the condition holds (about two seconds at most).
+    template <class F>
+    static bool kunnes(F ehto)
+    {
+        for (int k = 0; k < 200 && !ehto(); k++)
+            kuuntelejoin();
+        return ehto();
+    }
+    static Tavut lobbyTila(int slotteja, int tiimi0, int status0)
+    {
+        Tavut t = "tiimit";
+        t += static_cast<char>(slotteja);
+        for (int s = 0; s < slotteja; s++) {
+            t += static_cast<char>(s == 0 ? tiimi0 : s);
+            t += static_cast<char>(s == 0 ? status0 : 3);
+            std::string nimi = "pelaaja" + std::to_string(s);
+            nimi.resize(11, '\0');
+            t += nimi;
+        }
+        float fps = 60;
+        t += static_cast<char>(3);
+        t += Tavut("\x20\x03", 2);   // 800
+        t += Tavut(reinterpret_cast<const char*>(&fps), 4);
+        t += ';';
+        return t;
+    }
+};
+
+TEST_F(Klientti, JoinAnswersThePlayerCountWithItsNicknames)
+{
+    ASSERT_EQ(liity(teksti("you have joined the game;") + teksti("pelaajia montako;")), 1);
+    EXPECT_TRUE(joinpeli);
+    Tavut s;
+    for (int k = 0; k < 100 && s.find('\x0b') == Tavut::npos; k++) {
+        kuuntelejoin();
+        s += hostiSaa();
+    }
+    SDL_Delay(20);
+    s += hostiSaa();
+    EXPECT_EQ(s.rfind(teksti("Hello!;"), 0), 0u);
+    Tavut odotettu = Tavut("pelaajia \x02", 10) + '\x0b' + Tavut("eka", 3) + Tavut(8, '\0') + '\x0b' +
+        Tavut("toka", 4) + Tavut(7, '\0') + '\0';
+    EXPECT_EQ(odotettu.size(), 11u + 12 * 2);
+    EXPECT_NE(s.find(odotettu), Tavut::npos);
+}
+
+TEST_F(Klientti, NoHostNoAnswerOrNoListenerGiveAnErrorAtOnce)
+{
+    // An empty host text, a name that does not resolve, a port nobody listens on: each
+    // returns within a few seconds with SDL's error set for the error screen.
+    verkkoportti = omaPortti();
+    for (const char* nimi : {"", "no-such-host.invalid", "127.0.0.1"}) {
+        SCOPED_TRACE(nimi);
+        int alku = verkkoAika();
+        SDLNet_SetError("none");
+        EXPECT_EQ(yhdistaHostiin(nimi, 2000), 0);
+        EXPECT_STRNE(SDLNet_GetError(), "none");
+        EXPECT_LT(verkkoAika() - alku, 5000);
+        EXPECT_FALSE(joinpeli);
+        suljeJoinSoketti();
+    }
+}
+
+TEST_F(Klientti, WrongGreetingEndsTheJoin)
+{
+    EXPECT_EQ(liity(teksti("quiting..;")), -1);
+    EXPECT_FALSE(joinpeli);
+}
+
+TEST_F(Klientti, LobbyStateIsTakenWholeOrNotAtAll)
+{
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    Tavut tila4 = lobbyTila(4, 5, 2);
+    // Split in the middle of the third slot: nothing yet, then all of it.
+    hostiLahettaa(tila4.substr(0, 7 + 13 * 2 + 5));
+    kierroksia(3);
+    EXPECT_EQ(playerslots, 0);
+    hostiLahettaa(tila4.substr(7 + 13 * 2 + 5));
+    ASSERT_TRUE(kunnes([] { return playerslots == 4; }));
+    EXPECT_EQ(mptiimi[0], 5);
+    EXPECT_EQ(mpstatus[0], 2);
+    EXPECT_STREQ(netnick[3], "pelaaja3");
+    EXPECT_EQ(gamemode, 3);
+    EXPECT_EQ(mpcredits, 800);
+    EXPECT_FLOAT_EQ(calculatefps, 60);
+    // A state with a team, a status or a slot count out of range changes nothing.
+    for (Tavut huono : {lobbyTila(4, 16, 3), lobbyTila(4, 0, 4), lobbyTila(4, -1, 3)}) {
+        hostiLahettaa(huono);
+        kierroksia(3);
+        EXPECT_EQ(mptiimi[0], 5);
+        EXPECT_EQ(mpstatus[0], 2);
+    }
+    Tavut liikaa = lobbyTila(4, 1, 3);
+    liikaa[6] = 17;
+    hostiLahettaa(liikaa);
+    hostiLahettaa(lobbyTila(2, 9, 3));
+    ASSERT_TRUE(kunnes([] { return playerslots == 2; }));
+    EXPECT_EQ(mptiimi[0], 9);
+}
+
+TEST_F(Klientti, RefusalAndQuitEndTheLobby)
+{
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    hostiLahettaa(teksti("pelaajia liikaa!;"));
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
+    EXPECT_TRUE(eimahtunut);
+    alustaJoinLobby();
+    hostiLahettaa(teksti("quiting..;"));
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
+    EXPECT_FALSE(eimahtunut);
+}
+
+TEST_F(Klientti, StartSignalThenLobbyStateThenAllWell)
+{
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    // "game started;" and the lobby state in one write: both flags in one pass.
+    hostiLahettaa(teksti("game started;") + lobbyTila(3, 4, 3));
+    ASSERT_TRUE(kunnes([] { return started2 == 1; }));
+    EXPECT_TRUE(alkujuttusaatu);
+    EXPECT_FALSE(valmiinaalottamaan);
+    hostiLahettaa(teksti("kaikki kunnossa;"));
+    EXPECT_TRUE(kunnes([] { return valmiinaalottamaan; }));
+    // The same pilots as the host: the cpu and human slots in order.
+    luoVerkkoPelaajat();
+    EXPECT_EQ(players, 3);
+    EXPECT_EQ(player[0].tiimi, 4);
+    // The keep-alive goes out while the lobby runs.
+    hostiSaa();
+    SDL_Delay(static_cast<Uint32>(timeoutaika + 10));
+    Tavut saatu;
+    for (int k = 0; k < 20 && saatu.find(teksti("Moi!")) == Tavut::npos; k++) {
+        kuuntelejoin();
+        saatu += hostiSaa();
+    }
+    EXPECT_NE(saatu.find(teksti("Moi!")), Tavut::npos);
+}
+
+TEST_F(Klientti, HostThatClosesEndsTheLobby)
+{
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    close(hosti);
+    hosti = -1;
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
+}
+
+} // namespace
