@@ -10,6 +10,7 @@
 
 #include "glapi.h"
 #include "harness.h"
+#include "ikkunatesti.h"
 #include "main.h"
 
 extern int list_asteroid;
@@ -17,29 +18,7 @@ extern int list_int[100];
 
 namespace {
 
-bool valmis = false;
-bool ikkunaEpaonnistui = false;
-
-class Listat : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (!ZARNU_HAVE_DATA || valmis || !std::getenv("DISPLAY"))
-            return;
-        if (avaaIkkuna(640, 480)) {
-            alustaPeli();
-            valmis = true;
-        } else {
-            ikkunaEpaonnistui = true;
-        }
-    }
-    void SetUp() override
-    {
-        ASSERT_FALSE(ikkunaEpaonnistui) << "no GL window on " << std::getenv("DISPLAY") << ": " << SDL_GetError();
-        if (!valmis)
-            GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
-    }
-};
+class Listat : public IkkunaTesti<640, 480> {};
 
 // Names in use as display lists, counted up to the first name never handed out.
 int listoja()

@@ -15,6 +15,7 @@
 #include "Sets.h"
 #include "glapi.h"
 #include "harness.h"
+#include "ikkunatesti.h"
 #include "main.h"
 #include "peliloppu.h"
 #include "scene_piirra.h"
@@ -35,27 +36,13 @@ extern "C" void glCallList(GLuint lista)
 
 namespace {
 
-bool valmis = false;
-bool ikkunaEpaonnistui = false;
-
-class Tarkkuus : public ::testing::Test {
+class Tarkkuus : public IkkunaTesti<1024, 768> {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!ZARNU_HAVE_DATA || valmis || !std::getenv("DISPLAY"))
-            return;
-        if (avaaIkkuna(1024, 768)) {
-            alustaPeli();
-            valmis = true;
-        } else {
-            ikkunaEpaonnistui = true;
-        }
-    }
     void SetUp() override
     {
-        ASSERT_FALSE(ikkunaEpaonnistui) << "no GL window on " << std::getenv("DISPLAY") << ": " << SDL_GetError();
-        if (!valmis)
-            GTEST_SKIP() << "needs an X display with OpenGL and the generated data";
+        IkkunaTesti<1024, 768>::SetUp();
+        if (eiAjeta())
+            return;
         asetaTaso(3);
         tyhjaAreena(1);
         players = PELAAJIA;
