@@ -192,24 +192,26 @@ struct Kohde {
     int j;
 };
 
+// The cell of coordinate c along an axis of n cells of the given size from `alku`; everything
+// beyond the arena falls into the edge cells, so two points keep their order and the exact
+// test sorts the rest out.
+int soluAkselilla(double c, double alku, int n, double koko)
+{
+    const double t = (c - alku) * (1 / koko);
+    if (!(t > 0))
+        return 0;
+    if (t >= n - 1)
+        return n - 1;
+    return static_cast<int>(t);
+}
+
 struct Kohteet {
     Kohde k[PELAAJIA];
     int n = 0;
     uint16_t solut[SOLUJA_Y][SOLUJA_X];  // bit m: k[m] can be touched in the cell
 
-    // Cells along an axis; everything beyond the arena falls into the edge cells, so two
-    // points keep their order and the exact test sorts the rest out.
-    static int solu(double c, double alku, int n)
-    {
-        const double t = (c - alku) * (1 / SOLU);
-        if (!(t > 0))
-            return 0;
-        if (t >= n - 1)
-            return n - 1;
-        return static_cast<int>(t);
-    }
-    static int sarake(double x) { return solu(x, -AREENA_X, SOLUJA_X); }
-    static int rivi(double y) { return solu(y, -AREENA_Y, SOLUJA_Y); }
+    static int sarake(double x) { return soluAkselilla(x, -AREENA_X, SOLUJA_X, SOLU); }
+    static int rivi(double y) { return soluAkselilla(y, -AREENA_Y, SOLUJA_Y, SOLU); }
 
     void rakenna(const Player& p, Ulottuvuus u, bool omistajaan)
     {
@@ -278,18 +280,8 @@ struct Kaivoruudukko {
     std::vector<uint32_t> alku;           // cell c holds kohteet[alku[c] .. alku[c + 1])
     std::vector<uint32_t> paikka;
 
-    // Everything beyond the arena falls into the edge cells, which keeps points in order.
-    static int solu(double c, double alku, int n)
-    {
-        const double t = (c - alku) * (1 / KAIVOSOLU);
-        if (!(t > 0))
-            return 0;
-        if (t >= n - 1)
-            return n - 1;
-        return static_cast<int>(t);
-    }
-    static int sarake(double x) { return solu(x, -AREENA_X, KAIVOSOLUJA_X); }
-    static int rivi(double y) { return solu(y, -AREENA_Y, KAIVOSOLUJA_Y); }
+    static int sarake(double x) { return soluAkselilla(x, -AREENA_X, KAIVOSOLUJA_X, KAIVOSOLU); }
+    static int rivi(double y) { return soluAkselilla(y, -AREENA_Y, KAIVOSOLUJA_Y, KAIVOSOLU); }
     static int soluNro(double x, double y) { return rivi(y) * KAIVOSOLUJA_X + sarake(x); }
 
     void rakenna(const Player& omistaja)
