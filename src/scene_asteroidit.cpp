@@ -67,40 +67,93 @@ void luoAsteroidi(Pati& a)
     }
 }
 
-// The live projectiles of every pilot, in slot order, listed once per frame: projectiles do not
-// move while the rocks are tested, and most slots of the big pools are empty, so the twenty
-// rocks walk these lists instead of the whole pools. A shot a rock takes is skipped by the
-// rocks after it through its aika, as in a walk over the pool.
-// The lists grow to the pool sizes once and are reused every frame.
-struct ElavatPadit {
-    int patit[PELAAJIA], epatit[PELAAJIA];
-    std::vector<int> pati[PELAAJIA], epati[PELAAJIA];
-};
-ElavatPadit elavat;
+// The live projectiles of every pilot, put in cells once per frame: projectiles do not move
+// while the rocks are tested, so each rock looks only at the cells its reach covers, pilot by
+// pilot and pool by pool as the rule goes. Within one pilot's pool the order of the hits does
+// not matter: each takes the same damage off the rock and ends its own projectile, and a
+// projectile a rock took is skipped by the rocks after it through its aika.
+const double PATISOLU = 32;
+const int PATISOLUJA_X = 2 * AREENA_X / 32;
+const int PATISOLUJA_Y = 2 * AREENA_Y / 32;
+enum Pooli { PRIMAARI, ERIKOIS, POOLEJA };
 
-void listaa(const Pati* pool, double kaytossa, int koko, std::vector<int>& lista, int& maara)
+// The cell along an axis; everything beyond the arena falls into the edge cells, which keeps
+// every point of a reach inside the cells taken for it.
+int patiSolu(double c, double alku, int n)
 {
-    maara = 0;
-    if (!pool)
-        return;
-    if (static_cast<int>(lista.size()) < koko)
-        lista.resize(koko);
-    for (int i = 0; i < kaytossa && i < koko; i++)
-        if (pool[i].aika > 0)
-            lista[maara++] = i;
+    const double t = (c - alku) / PATISOLU;
+    if (!(t > 0))
+        return 0;
+    if (t >= n - 1)
+        return n - 1;
+    return static_cast<int>(t);
 }
 
-void listaaElavat()
-{
-    for (int k = 0; k < PELAAJIA; k++) {
-        elavat.patit[k] = elavat.epatit[k] = 0;
-        const Player& p = player[k];
-        if (k >= players || !pelissa(k))
-            continue;
-        listaa(p.pati, p.alus.maxpadit, maksimipadit, elavat.pati[k], elavat.patit[k]);
-        listaa(p.epati, p.alus.maxepadit, maksimiepadit, elavat.epati[k], elavat.epatit[k]);
+struct PatiRuudukko {
+    std::vector<int> alku;      // key k holds paikat[alku[k] .. alku[k + 1])
+    std::vector<int> paikat;    // slot indices, grouped by key
+
+    // The group of one pilot's pool in one cell.
+    static int avain(int sx, int sy, int pilotti, int pooli)
+    {
+        return ((sy * PATISOLUJA_X + sx) * PELAAJIA + pilotti) * POOLEJA + pooli;
     }
-}
+
+    template <class F>
+    static void kayElavat(F&& f)
+    {
+        for (int k = 0; k < players && k < PELAAJIA; k++) {
+            const Player& p = player[k];
+            if (!pelissa(k))
+                continue;
+            for (int i = 0; p.pati && i < p.alus.maxpadit && i < maksimipadit; i++)
+                if (p.pati[i].aika > 0)
+                    f(k, PRIMAARI, i, p.pati[i]);
+            for (int i = 0; p.epati && i < p.alus.maxepadit && i < maksimiepadit; i++)
+                if (p.epati[i].aika > 0)
+                    f(k, ERIKOIS, i, p.epati[i]);
+        }
+    }
+
+    // One walk over the pools notes each live slot with its key; a counting sort then groups them.
+    void rakenna()
+    {
+        const int avaimia = PATISOLUJA_X * PATISOLUJA_Y * PELAAJIA * POOLEJA;
+        alku.assign(avaimia + 1, 0);
+        avaimet.clear();
+        slotit.clear();
+        kayElavat([&](int k, int pooli, int i, const Pati& q) {
+            const int av = avain(patiSolu(q.x, -AREENA_X, PATISOLUJA_X), patiSolu(q.y, -AREENA_Y, PATISOLUJA_Y), k, pooli);
+            avaimet.push_back(av);
+            slotit.push_back(i);
+            alku[av + 1]++;
+        });
+        for (int k = 0; k < avaimia; k++)
+            alku[k + 1] += alku[k];
+        paikat.resize(slotit.size());
+        seuraava.assign(alku.begin(), alku.end() - 1);
+        for (size_t n = 0; n < slotit.size(); n++)
+            paikat[seuraava[avaimet[n]]++] = slotit[n];
+    }
+
+    // Every slot of pilot k's pool whose projectile may lie within r of (x, y).
+    template <class F>
+    void lahella(int k, int pooli, double x, double y, double r, F&& f) const
+    {
+        const int x0 = patiSolu(x - r, -AREENA_X, PATISOLUJA_X), x1 = patiSolu(x + r, -AREENA_X, PATISOLUJA_X);
+        const int y0 = patiSolu(y - r, -AREENA_Y, PATISOLUJA_Y), y1 = patiSolu(y + r, -AREENA_Y, PATISOLUJA_Y);
+        for (int sy = y0; sy <= y1; sy++)
+            for (int sx = x0; sx <= x1; sx++) {
+                const int avain = PatiRuudukko::avain(sx, sy, k, pooli);
+                for (int n = alku[avain]; n < alku[avain + 1]; n++)
+                    f(paikat[n]);
+            }
+    }
+
+    // Working storage, kept from frame to frame so a frame allocates nothing once grown.
+    std::vector<int> avaimet, slotit, seuraava;
+};
+PatiRuudukko ruudukko;
 
 void asteroidiJaPilotti(Pati& a, Player& p, bool master)
 {
@@ -124,22 +177,25 @@ void asteroidiJaPilotti(Pati& a, Player& p, bool master)
         if (master && t.rynnays)
             a.energia -= static_cast<float>(t.rynnays(p));
     }
-    for (int n = 0; n < elavat.patit[p.numero]; n++) {
-        Pati& q = p.pati[elavat.pati[p.numero][n]];
-        if (q.aika > 0 && koskee(a, q.x, q.y, s.patisade) && master) {
+    if (!master)
+        return;
+    const double cx = a.x + a.xv, cy = a.y + a.yv;
+    ruudukko.lahella(p.numero, PRIMAARI, cx, cy, (a.koko + s.patisade) * KOSKETUS, [&](int i) {
+        Pati& q = p.pati[i];
+        if (q.aika > 0 && koskee(a, q.x, q.y, s.patisade)) {
             a.energia -= static_cast<float>(s.damage);
             q.aika = 0;
         }
-    }
+    });
     if (s.numero == 9)
         return;
-    for (int n = 0; n < elavat.epatit[p.numero]; n++) {
-        Pati& q = p.epati[elavat.epati[p.numero][n]];
-        if (q.aika > 0 && koskee(a, q.x, q.y, s.epatisade) && master) {
+    ruudukko.lahella(p.numero, ERIKOIS, cx, cy, (a.koko + s.epatisade) * KOSKETUS, [&](int i) {
+        Pati& q = p.epati[i];
+        if (q.aika > 0 && koskee(a, q.x, q.y, s.epatisade)) {
             a.energia -= static_cast<float>(s.edamage);
             q.aika = 0;
         }
-    }
+    });
 }
 
 } // namespace
@@ -174,7 +230,8 @@ void laskeAsteroidit()
         asteroidirajahtaa = false;
         laitaAsteroidiRajahdys(arajahdys.x, arajahdys.y);
     }
-    listaaElavat();
+    if (master)
+        ruudukko.rakenna();
     for (int i = 0; i < ASTEROIDEJA; i++) {
         Pati& a = asteroidi[i];
         const double r2 = static_cast<double>(a.x) * a.x + static_cast<double>(a.y) * a.y;

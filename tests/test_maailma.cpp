@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ctf.h"
 #include "domination.h"
@@ -216,6 +217,88 @@ TEST_F(Maailma, ShotsAndRammingWearAsteroidsDown)
     EXPECT_NEAR(asteroidi[11].energia, 100 - alus[1].edamage, 1e-5);
     EXPECT_EQ(ampuja.pati[0].aika, 0);
     EXPECT_EQ(ampuja.epati[0].aika, 0);
+}
+
+TEST_F(Maailma, RocksTakeExactlyTheShotsAPlainWalkOverThePoolsGives)
+{
+    // Crowded pools of two pilots over the arena and beyond its edge, and rocks in and out of
+    // the arena; the rocks stand still, so at test time each one's reach is centred on it.
+    // The plain rule: rock by rock, pilot by pilot, slot by slot.
+    Player& a = aseta(0, 1, -150, 110);
+    Player& b = aseta(1, 21, -148, 110);
+    hylky(a);
+    hylky(b);
+    for (int kierros = 0; kierros < 20; kierros++) {
+        for (int i = 0; i < ASTEROIDEJA; i++) {
+            Pati& r = sijoita(i, static_cast<float>(random(380) - 190), static_cast<float>(random(280) - 140), 0, 0,
+                              static_cast<float>(0.8 + random(0.5)));
+            r.energia = 1e6f;
+            if (r.x * r.x + r.y * r.y < 100)
+                r.x += 30;
+        }
+        for (Player* p : {&a, &b}) {
+            // Most shots crowd round a rock, within a few units: hits and near misses.
+            auto paikka = [](Pati& q) {
+                const Pati& r = asteroidi[static_cast<int>(random(ASTEROIDEJA - 0.01))];
+                q.x = static_cast<float>(r.x + random(10) - 5);
+                q.y = static_cast<float>(r.y + random(10) - 5);
+            };
+            for (int k = 0; k < maksimipadit; k++) {
+                Pati& q = p->pati[k];
+                q.aika = k < p->alus.maxpadit && random(10) < 8 ? 5 : 0;
+                paikka(q);
+            }
+            for (int k = 0; k < maksimiepadit; k++) {
+                Pati& q = p->epati[k];
+                q.aika = k < p->alus.maxepadit && random(10) < 5 ? 5 : 0;
+                paikka(q);
+            }
+        }
+        float energia[ASTEROIDEJA];
+        std::vector<short> pati[2], epati[2];
+        for (int i = 0; i < ASTEROIDEJA; i++)
+            energia[i] = asteroidi[i].energia;
+        for (int n = 0; n < 2; n++) {
+            Player& p = player[n];
+            for (int k = 0; k < maksimipadit; k++)
+                pati[n].push_back(p.pati[k].aika);
+            for (int k = 0; k < maksimiepadit; k++)
+                epati[n].push_back(p.epati[k].aika);
+        }
+        for (int i = 0; i < ASTEROIDEJA; i++) {
+            const Pati& r = asteroidi[i];
+            for (int n = 0; n < 2; n++) {
+                const Player& p = player[n];
+                auto osuu = [&](const Pati& q, double sade) {
+                    const double dx = q.x - r.x, dy = q.y - r.y, raja = (r.koko + sade) * 0.25 * PI;
+                    return dx * dx + dy * dy < raja * raja;
+                };
+                for (int k = 0; k < p.alus.maxpadit; k++)
+                    if (pati[n][k] > 0 && osuu(p.pati[k], p.alus.patisade)) {
+                        energia[i] -= static_cast<float>(p.alus.damage);
+                        pati[n][k] = 0;
+                    }
+                for (int k = 0; k < p.alus.maxepadit; k++)
+                    if (epati[n][k] > 0 && osuu(p.epati[k], p.alus.epatisade)) {
+                        energia[i] -= static_cast<float>(p.alus.edamage);
+                        epati[n][k] = 0;
+                    }
+            }
+        }
+        laskeAsteroidit();
+        int osumia = 0;
+        for (int i = 0; i < ASTEROIDEJA; i++) {
+            ASSERT_EQ(asteroidi[i].energia, energia[i]) << "rock " << i << ", round " << kierros;
+            osumia += energia[i] < 1e6f;
+        }
+        for (int n = 0; n < 2; n++) {
+            for (int k = 0; k < maksimipadit; k++)
+                ASSERT_EQ(player[n].pati[k].aika, pati[n][k]) << "pilot " << n << " slot " << k;
+            for (int k = 0; k < maksimiepadit; k++)
+                ASSERT_EQ(player[n].epati[k].aika, epati[n][k]) << "pilot " << n << " special slot " << k;
+        }
+        EXPECT_GT(osumia, 0) << "the round should have hits to compare";
+    }
 }
 
 TEST_F(Maailma, ALittleManWaitsItsDelayThenEveryoneTouchingItGains)
