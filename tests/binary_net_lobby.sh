@@ -148,11 +148,14 @@ shot "$clientwin" 09_client_chat
 # The host leaves the chat and starts; the client is still in its chat screen.
 tap "$hostwin" Escape            # stop writing
 tap "$hostwin" Escape            # leave the chat
+tap "$clientwin" Escape          # the client back in its lobby too
+sleep 0.5
 taps "$hostwin" Up 2             # start game
 shot "$hostwin" 10_host_before_start
 tap "$hostwin" Return
-waitfor "$work/host/out.txt" 'network match ready: 2 pilots' 15 || fail "the host did not finish the start handshake"
-waitfor "$work/client/out.txt" 'network match ready: 2 pilots' 15 || fail "the client did not finish the start handshake"
+# A loaded machine (the whole suite at once) can take a while over the three steps.
+waitfor "$work/host/out.txt" 'network match ready: 2 pilots' 40 || { tail -5 "$work/host/out.txt"; tail -5 "$work/client/out.txt"; fail "the host did not finish the start handshake"; }
+waitfor "$work/client/out.txt" 'network match ready: 2 pilots' 40 || { tail -5 "$work/client/out.txt"; fail "the client did not finish the start handshake"; }
 grep -q 'tiimit saatu lopullisesti' "$work/client/out.txt" || fail "the client never had the final lobby state"
 grep -q 'sanottiin 1:lle:"kaikki kunnossa;"' "$work/host/out.txt" || fail "the host never said all is well"
 sleep 1
