@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "harness.h"
+#include "main.h"
 
 template <int W, int H>
 class IkkunaTesti : public ::testing::Test {
@@ -40,6 +41,20 @@ protected:
     }
 
     bool eiAjeta() const { return IsSkipped() || HasFatalFailure(); }
+};
+
+// The usual start of a drawing test: detail 3, nobody in the picture, every slot in play.
+class TyhjaAreenaTesti : public IkkunaTesti<1024, 768> {
+protected:
+    void SetUp() override
+    {
+        IkkunaTesti<1024, 768>::SetUp();
+        if (eiAjeta())
+            return;
+        asetaTaso(3);
+        tyhjaAreena(1);
+        players = PELAAJIA;
+    }
 };
 
 #endif

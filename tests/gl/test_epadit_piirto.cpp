@@ -18,18 +18,7 @@
 
 namespace {
 
-class ErikoisPiirrot : public IkkunaTesti<1024, 768> {
-protected:
-    void SetUp() override
-    {
-        IkkunaTesti<1024, 768>::SetUp();
-        if (eiAjeta())
-            return;
-        asetaTaso(3);
-        tyhjaAreena(1);
-        players = PELAAJIA;
-    }
-};
+class ErikoisPiirrot : public TyhjaAreenaTesti {};
 
 void tyhjaRuutu()
 {

@@ -36,17 +36,8 @@ extern "C" void glCallList(GLuint lista)
 
 namespace {
 
-class Tarkkuus : public IkkunaTesti<1024, 768> {
+class Tarkkuus : public TyhjaAreenaTesti {
 protected:
-    void SetUp() override
-    {
-        IkkunaTesti<1024, 768>::SetUp();
-        if (eiAjeta())
-            return;
-        asetaTaso(3);
-        tyhjaAreena(1);
-        players = PELAAJIA;
-    }
     void TearDown() override
     {
         kirjataanListat = false;

@@ -21,17 +21,8 @@
 
 namespace {
 
-class OmatPiirrot : public IkkunaTesti<1024, 768> {
+class OmatPiirrot : public TyhjaAreenaTesti {
 protected:
-    void SetUp() override
-    {
-        IkkunaTesti<1024, 768>::SetUp();
-        if (eiAjeta())
-            return;
-        asetaTaso(3);
-        tyhjaAreena(1);
-        players = PELAAJIA;
-    }
     void TearDown() override { players = PELAAJIA; }
 };
 
