@@ -33,34 +33,13 @@ void naytaVirhe(const char* teksti)
     tyhjennaValikkoNapit();
 }
 
-// The client's half of the start: "alku huomattu" until the final lobby state is here, then
-// "tiimit saatu" until the host says all is well; the lobby stays drawn meanwhile.
-bool joinAloitus()
+// One pass of the lobby screen while the start handshake runs.
+void aloitusRuutu()
 {
-    const char* viestit[2] = {"alku huomattu", "tiimit saatu"};
-    for (int vaihe = 0; vaihe < 2; vaihe++) {
-        for (;;) {
-            bool valmis = vaihe == 0 ? alkujuttusaatu : valmiinaalottamaan;
-            if (valmis)
-                break;
-            kuuntelejoin();
-            SDL_Delay(2);
-            if (gamequited || !lahetaHostille(viestit[vaihe], static_cast<int>(std::strlen(viestit[vaihe])) + 1)) {
-                if (vaihe == 0) {
-                    std::printf("yritettiin sanoa alku huomattu hostille\n");
-                    std::printf("errori1\n");
-                } else {
-                    std::printf("errori2:%i\n ", vaihe);
-                }
-                return false;
-            }
-            processEvents();
-            odotaValikkoFreimi();
-            drawJoinWait(0, 0);
-            updateAudio();
-        }
-    }
-    return true;
+    processEvents();
+    odotaValikkoFreimi();
+    drawJoinWait(0, 0);
+    updateAudio();
 }
 
 } // namespace
@@ -250,7 +229,7 @@ void joinwaitforstart()
         if (gamequited)
             return;
         if (started2) {
-            if (joinAloitus()) {
+            if (joinAloitus(aloitusRuutu)) {
                 luoVerkkoPelaajat();
                 std::printf("network match ready: %i pilots\n", players);
                 std::fflush(stdout);

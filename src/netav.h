@@ -101,6 +101,10 @@ void joinwaitKasittele(int i, unsigned char* msg, int result2);
 void alustaJoinLobby();
 // One pass of the client's lobby service.
 void kuuntelejoin();
+// The client's half of the start, after "game started": "alku huomattu", then "tiimit saatu",
+// each sent at least once and again every pass until the host's answer is here; `ruutu`
+// (may be empty) keeps the screen alive between passes. False when a send failed.
+bool joinAloitus(void (*ruutu)());
 // Connects to the host at port 9999 and waits (at most `odotus` ms) for its greeting.
 // 1 joined; 0 no such host or no connection (the SDL error is set); -1 no greeting.
 int yhdistaHostiin(const char* iptext, int odotus);

@@ -163,6 +163,34 @@ void kuuntelejoin()
     puraViestit(joinsoketti, KLIENTILLE, joinwaitKasittele, 0);
 }
 
+bool joinAloitus(void (*ruutu)())
+{
+    // Each answer goes out before its condition is looked at: a periodic lobby state that
+    // came in with "game started" already sets the first condition, and a host still
+    // waiting for "alku huomattu" would never hear it otherwise.
+    const char* viestit[2] = {"alku huomattu", "tiimit saatu"};
+    for (int vaihe = 0; vaihe < 2; vaihe++) {
+        for (;;) {
+            kuuntelejoin();
+            SDL_Delay(2);
+            if (gamequited || !lahetaHostille(viestit[vaihe], static_cast<int>(std::strlen(viestit[vaihe])) + 1)) {
+                if (vaihe == 0) {
+                    std::printf("yritettiin sanoa alku huomattu hostille\n");
+                    std::printf("errori1\n");
+                } else {
+                    std::printf("errori2:%i\n ", vaihe);
+                }
+                return false;
+            }
+            if (vaihe == 0 ? alkujuttusaatu : valmiinaalottamaan)
+                break;
+            if (ruutu)
+                ruutu();
+        }
+    }
+    return true;
+}
+
 int yhdistaHostiin(const char* iptext, int odotus)
 {
     for (int& c : connectionstatus)

@@ -151,3 +151,29 @@ wait_exit()
 
 # A change of screen alters tens of thousands of pixels; a change within one a few hundred.
 new=20000
+
+# The victory screen of a credit match at 800x600: its red "won" (top middle) and its "with ...
+# credits" row, where a match draws no red text (the pilots' panels stand in the corners).
+red_box() { convert "$1" -crop "$2" +repage -fuzz 25% -fill white -opaque red -fill black +opaque white -format '%[fx:int(mean*w*h)]' info: 2>/dev/null; }
+is_victory() { [ "$(red_box "$1" 90x40+395+30)" -gt 300 ] && [ "$(red_box "$1" 500x40+40+150)" -gt 1000 ]; }
+# wait_victory SECONDS: until the victory screen shows, then keeps its picture as a stage.
+wait_victory()
+{
+    t0=$(date +%s)
+    i=0
+    while grab "$work/v.png" && ! is_victory "$work/v.png"; do
+        i=$((i + 1))
+        [ $i -lt $(($1 * 5)) ] || fail "no victory screen within $1 s"
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before the victory screen"
+        sleep 0.2
+    done
+    echo "the victory screen showed after about $(( $(date +%s) - t0 )) s"
+}
+
+# Two pilots on two teams: pilot 1 at the keyboard, pilot 2 a computer pilot.
+settings()
+{
+    printf 'screenwidth=800;\r\nscreenheight=600;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > sets.txt
+    printf 'credits=20;\r\nfps=100;\r\nplayers=2;\r\ncammode=0;\r\ndetail=1;\r\n' >> sets.txt
+    printf 'player1team=1;\r\nplayer2team=%s;\r\nplayer1ihmispelaaja=1;\r\nplayer2ihmispelaaja=0;\r\n[]\r\n' "$1" >> sets.txt
+}

@@ -594,6 +594,24 @@ TEST_F(Klientti, StartSignalThenLobbyStateThenAllWell)
     EXPECT_NE(saatu.find(teksti("Moi!")), Tavut::npos);
 }
 
+TEST_F(Klientti, StartHandshakeAnswersEachStepEvenWhenItsAnswerCameEarly)
+{
+    // The periodic lobby state and even "kaikki kunnossa" can arrive with "game started" in
+    // one read: the client must still say "alku huomattu", or the host waits for it forever.
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    hostiLahettaa(teksti("game started;") + lobbyTila(2, 0, 3) + teksti("kaikki kunnossa;"));
+    ASSERT_TRUE(kunnes([] { return started2 == 1 && alkujuttusaatu && valmiinaalottamaan; }));
+    hostiSaa();
+    EXPECT_TRUE(joinAloitus(nullptr));
+    SDL_Delay(20);
+    Tavut s = hostiSaa();
+    size_t alku = s.find(teksti("alku huomattu"));
+    size_t tiimit = s.find(teksti("tiimit saatu"));
+    ASSERT_NE(alku, Tavut::npos);
+    ASSERT_NE(tiimit, Tavut::npos);
+    EXPECT_LT(alku, tiimit);
+}
+
 TEST_F(Klientti, HostThatClosesEndsTheLobby)
 {
     ASSERT_EQ(liity(teksti("you have joined the game;")), 1);

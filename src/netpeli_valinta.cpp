@@ -1,0 +1,4 @@
+// Ship choice while a network match goes on.
+#include "netpeli.h"
+
+void netValitseAlus(int, int) {}
