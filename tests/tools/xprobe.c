@@ -7,6 +7,18 @@
 #include <string.h>
 #include <unistd.h>
 
+/* The game can replace its window while it starts (the video mode is set more than once): a
+   window listed a moment ago may be gone when it is asked about. That is no failure; the
+   search just goes on. Xlib's default handler would end the program instead. */
+static int lost;
+static int ignoreError(Display* d, XErrorEvent* e)
+{
+    (void)d;
+    (void)e;
+    lost = 1;
+    return 0;
+}
+
 static Window findWindow(Display* d, Window w, const char* title)
 {
     char* name = NULL;
@@ -41,10 +53,15 @@ int main(int argc, char** argv)
         fprintf(stderr, "xprobe: no display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreError);
     int seconds = argc > 3 ? atoi(argv[3]) : 20;
     Window w = 0;
     for (int tries = 0; tries < seconds * 10 && !w; tries++) {
+        lost = 0;
         w = findWindow(d, DefaultRootWindow(d), argv[2]);
+        XSync(d, False);
+        if (lost)
+            w = 0;
         if (!w)
             usleep(100000);
     }
@@ -54,7 +71,10 @@ int main(int argc, char** argv)
     }
     if (strcmp(argv[1], "size") == 0) {
         XWindowAttributes a;
-        XGetWindowAttributes(d, w, &a);
+        if (!XGetWindowAttributes(d, w, &a)) {
+            fprintf(stderr, "xprobe: the window titled %s went away\n", argv[2]);
+            return 1;
+        }
         printf("%dx%d\n", a.width, a.height);
     } else if (strcmp(argv[1], "close") == 0) {
         XEvent e;
