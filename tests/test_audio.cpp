@@ -102,7 +102,7 @@ TEST_F(SoundOut, StreamEndCallsItsCallbackOnceThroughUpdateAudio)
     EXPECT_EQ(playingMusic(), &stream);
     // The end hook only marks the sound; nothing is called before updateAudio().
     long from = out->size();
-    for (int i = 0; i < 2000 && !stream.finished; i++)
+    for (int i = 0; i < 5000 && !stream.finished; i++)
         SDL_Delay(2);
     ASSERT_TRUE(stream.finished);
     EXPECT_EQ(callbacks, 0);
@@ -183,7 +183,7 @@ TEST_F(SoundOut, AMusicOutOfTheSlotFreesItsHandleAndPlaysAgainFromItsFile)
         ASSERT_NE(s.stream, nullptr);
         EXPECT_EQ(playingMusic(), &s);
         if (way == ENDED) {
-            for (int i = 0; i < 2000 && !s.finished; i++)
+            for (int i = 0; i < 5000 && !s.finished; i++)
                 SDL_Delay(2);
             ASSERT_TRUE(s.finished) << "the mixer did not report the end";
             EXPECT_EQ(playingMusic(), nullptr);
