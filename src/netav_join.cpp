@@ -12,6 +12,7 @@
 #include "main.h"
 #include "net.h"
 #include "netav.h"
+#include "tiedosto.h"
 
 Yhteys joinsoketti;
 SDLNet_SocketSet set2 = nullptr;
@@ -255,7 +256,8 @@ void suljeJoinSoketti()
 
 void readHostFile(char* iptext)
 {
-    std::FILE* f = std::fopen("lasthost.txt", "rb");
+    // Only a regular file: a pipe or a device of that name would hang the menu.
+    std::FILE* f = avaaTavallinenTiedosto("lasthost.txt");
     if (!f) {
         std::printf("lashost.txt not found.\n");
         iptext[0] = 0;
@@ -268,14 +270,9 @@ void readHostFile(char* iptext)
 
 void writeHostFile(const char* iptext)
 {
-    std::FILE* f = std::fopen("lasthost.txt", "wb");
-    if (!f) {
+    // Written whole or not at all: a full disk keeps the host typed last time.
+    if (!tallennaTurvallisesti("lasthost.txt", iptext, strnlen(iptext, 64)))
         std::printf("cannot open lashost.txt for writing.\n");
-        return;
-    }
-    size_t n = strnlen(iptext, 64);
-    std::fwrite(iptext, 1, n, f);
-    std::fclose(f);
 }
 
 void lueTekstiMerkki(char* teksti, int& kohta, unsigned char c, Tekstilaji laji)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -514,6 +515,12 @@ TEST(NetLastHost, FileKeepsFortyBytesAndNoLineEnd)
     size_t n = std::fread(b, 1, sizeof(b), f);
     std::fclose(f);
     EXPECT_EQ(std::string(b, n), "10.0.0.2");
+    std::remove("lasthost.txt");
+    // A named pipe in its place gives an empty host text at once instead of hanging the menu.
+    ASSERT_EQ(mkfifo("lasthost.txt", 0600), 0);
+    std::strcpy(ip, "x");
+    readHostFile(ip);
+    EXPECT_STREQ(ip, "");
     std::remove("lasthost.txt");
     ASSERT_EQ(chdir(vanha), 0);
     rmdir(kansio);
