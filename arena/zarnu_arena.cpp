@@ -3,7 +3,7 @@
 // other one on one and prints (and draws) who wins. The same seed gives the same run.
 //
 //   zarnu_arena [--frames N] [--seed S] [--mode M] [--until-score N] [--ships 3,7,13] [--teams 0,1,0]
-//               [--random-ships] [--ai-vs-ai]
+//               [--random-ships] [--ai-vs-ai] [--idle 1,2]
 //   zarnu_arena --round-robin [--frames N] [--seed S] [--png file.png]
 #include <cmath>
 #include <cstdio>
@@ -33,6 +33,7 @@ struct Asetukset {
     std::string png = "round_robin.png";
     std::vector<int> laivat;
     std::vector<int> tiimit;
+    std::vector<int> joutilaat;  // slots of humans at the keyboard who press nothing
 };
 
 // The totals of one pilot over a match, or of one ship over the round robin.
@@ -83,7 +84,7 @@ void kaytto()
 {
     std::fprintf(stderr,
                  "usage: zarnu_arena [--frames N] [--seed S] [--mode 1..4] [--until-score N] [--ships a,b,...] "
-                 "[--teams a,b,...] [--random-ships] [--ai-vs-ai]\n"
+                 "[--teams a,b,...] [--random-ships] [--ai-vs-ai] [--idle a,b,...]\n"
                  "       zarnu_arena --round-robin [--frames N] [--seed S] [--png file]\n"
                  "ships 0..23, 2 to 16 of them (default 0..15); teams 0..15 (default one each)\n");
 }
@@ -121,6 +122,7 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
             a.raja = n;
         } else if (k == "--ships" && lueLista(arvo, a.laivat, ALUKSIA - 1)) {
         } else if (k == "--teams" && lueLista(arvo, a.tiimit, PELAAJIA - 1)) {
+        } else if (k == "--idle" && lueLista(arvo, a.joutilaat, PELAAJIA - 1)) {
         } else if (k == "--png") {
             a.png = arvo;
         } else {
@@ -163,7 +165,7 @@ int alkuAlus(const std::vector<int>& laivat, int i, bool satunnaiset)
 // local match's menu resets them.
 Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiimit, int mode, long frames,
                     unsigned seed, long raja = 0, Loppu* loppu = nullptr, bool satunnaiset = false,
-                    bool aivsai = false)
+                    bool aivsai = false, const std::vector<int>& joutilaat = {})
 {
     std::srand(seed);
     const int n = static_cast<int>(laivat.size());
@@ -174,6 +176,8 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
         sets->ihminen[i] = false;
         sets->team[i] = i < n && !tiimit.empty() ? tiimit[i] : i;
     }
+    for (int j : joutilaat)
+        sets->ihminen[j] = true;
     alota();
     for (int i = 0; i < n; i++) {
         Player& p = player[i];
@@ -237,9 +241,10 @@ void tulostaOttelu(const Asetukset& a)
 {
     Loppu l;
     const Ottelutilasto t =
-        pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed, a.raja, &l, a.satunnaiset, a.aivsai);
-    std::printf("match: %zu computer pilots, mode %d, %ld frames, seed %u%s%s\n", a.laivat.size(), a.mode,
-                a.frames, a.seed, a.satunnaiset ? ", random ships" : "", a.aivsai ? ", ai vs ai" : "");
+        pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed, a.raja, &l, a.satunnaiset, a.aivsai, a.joutilaat);
+    std::printf("match: %zu pilots (%zu idle humans, the rest computers), mode %d, %ld frames, seed %u%s%s\n",
+                a.laivat.size(), a.joutilaat.size(), a.mode, a.frames, a.seed,
+                a.satunnaiset ? ", random ships" : "", a.aivsai ? ", ai vs ai" : "");
     if (a.raja > 0) {
         if (l.ruutu >= 0)
             std::printf("score limit %ld reached after %ld frames (%.1f s at 100 fps)\n", a.raja, l.ruutu,
