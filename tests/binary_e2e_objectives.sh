@@ -36,14 +36,13 @@ is_team_won()
         [ "$(lit_in "$1" 600x100+100+85)" -lt 100 ]
 }
 
-# wait_team_won SECONDS: until the objective victory screen shows.
+# wait_team_won SECONDS: until the objective victory screen shows (by the clock: a look at the
+# screen takes a while itself).
 wait_team_won()
 {
     t0=$(date +%s)
-    i=0
     while grab "$work/v.png" && ! is_team_won "$work/v.png"; do
-        i=$((i + 1))
-        [ $i -lt $(($1 * 4)) ] || fail "no victory screen within $1 s"
+        [ $(( $(date +%s) - t0 )) -lt "$1" ] || fail "no victory screen within $1 s"
         kill -0 "$pid" 2>/dev/null || fail "the game ended before the victory screen"
         sleep 0.25
     done
