@@ -3,6 +3,7 @@
 // other one on one and prints (and draws) who wins. The same seed gives the same run.
 //
 //   zarnu_arena [--frames N] [--seed S] [--mode M] [--until-score N] [--ships 3,7,13] [--teams 0,1,0]
+//               [--random-ships] [--ai-vs-ai] [--idle 1,2]
 //   zarnu_arena --round-robin [--frames N] [--seed S] [--png file.png]
 #include <cmath>
 #include <cstdio>
@@ -12,8 +13,11 @@
 #include <vector>
 
 #include "../tests/ottelun_tietueet.h"
+#include "ctf.h"
+#include "domination.h"
 #include "kit.h"
 #include "scene.h"
+#include "sieni.h"
 #include "tilasto.h"
 
 namespace {
@@ -24,9 +28,12 @@ struct Asetukset {
     int mode = 1;
     long raja = 0;          // objective modes: stop when a pilot's score reaches this (0 = never)
     bool kierros = false;
+    bool satunnaiset = false;   // ships drawn at random at the start and at every respawn, as a local match does
+    bool aivsai = false;        // the "ai vs ai" setting: no target on the own team
     std::string png = "round_robin.png";
     std::vector<int> laivat;
     std::vector<int> tiimit;
+    std::vector<int> joutilaat;  // slots of humans at the keyboard who press nothing
 };
 
 // The totals of one pilot over a match, or of one ship over the round robin.
@@ -77,7 +84,7 @@ void kaytto()
 {
     std::fprintf(stderr,
                  "usage: zarnu_arena [--frames N] [--seed S] [--mode 1..4] [--until-score N] [--ships a,b,...] "
-                 "[--teams a,b,...]\n"
+                 "[--teams a,b,...] [--random-ships] [--ai-vs-ai] [--idle a,b,...]\n"
                  "       zarnu_arena --round-robin [--frames N] [--seed S] [--png file]\n"
                  "ships 0..23, 2 to 16 of them (default 0..15); teams 0..15 (default one each)\n");
 }
@@ -90,6 +97,14 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
         long n = 0;
         if (k == "--round-robin") {
             a.kierros = true;
+            continue;
+        }
+        if (k == "--random-ships") {
+            a.satunnaiset = true;
+            continue;
+        }
+        if (k == "--ai-vs-ai") {
+            a.aivsai = true;
             continue;
         }
         if (!arvo) {
@@ -107,6 +122,7 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
             a.raja = n;
         } else if (k == "--ships" && lueLista(arvo, a.laivat, ALUKSIA - 1)) {
         } else if (k == "--teams" && lueLista(arvo, a.tiimit, PELAAJIA - 1)) {
+        } else if (k == "--idle" && lueLista(arvo, a.joutilaat, PELAAJIA - 1)) {
         } else if (k == "--png") {
             a.png = arvo;
         } else {
@@ -128,39 +144,86 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
     return true;
 }
 
-// One match of computer pilots. A respawned pilot is given its own ship back, so each slot's
-// numbers belong to one ship type.
-Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiimit, int mode,
-                    long frames, unsigned seed, long raja = 0, long* loppu = nullptr)
+// What a match left behind besides the statistics.
+struct Loppu {
+    long ruutu = -1;            // the frame that reached the score limit, or -1
+    long tavoitteet = 0;        // captures and mushrooms eaten (a team's score jumping at once)
+    long ensimmainen = -1;      // the frame of the first of them
+};
+
+// The first ship of a slot: its own, or drawn as the local match's menu draws it.
+int alkuAlus(const std::vector<int>& laivat, int i, bool satunnaiset)
+{
+    if (!satunnaiset)
+        return laivat[i];
+    const int k = static_cast<int>(random(10000) / 10001 * ALUKSIA);
+    return (k >= ALUKSIA || k < 0) ? 0 : k;
+}
+
+// One match of computer pilots. Unless the ships are random, a respawned pilot is given its own
+// ship back, so each slot's numbers belong to one ship type. The objectives are reset as the
+// local match's menu resets them.
+Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiimit, int mode, long frames,
+                    unsigned seed, long raja = 0, Loppu* loppu = nullptr, bool satunnaiset = false,
+                    bool aivsai = false, const std::vector<int>& joutilaat = {})
 {
     std::srand(seed);
     const int n = static_cast<int>(laivat.size());
     luoOttelu(0, n);
     gamemode = mode;
+    sets->aikohteet = aivsai;
     for (int i = 0; i < PELAAJIA; i++) {
         sets->ihminen[i] = false;
         sets->team[i] = i < n && !tiimit.empty() ? tiimit[i] : i;
     }
+    for (int j : joutilaat)
+        sets->ihminen[j] = true;
     alota();
     for (int i = 0; i < n; i++) {
         Player& p = player[i];
         p.asetaAlus(alus[1]);
-        p.uudestaan(alus[laivat[i]]);
+        p.uudestaan(alus[alkuAlus(laivat, i, satunnaiset)]);
     }
+    if (mode == 2)
+        aloitaDPisteet();
+    if (mode == 3)
+        aloitaCPisteet();
+    if (mode == 4)
+        alustaSPisteet();
     Ottelutilasto t{};
     for (int i = 0; i < PELAAJIA; i++)
         t.viimeinenOsuja[i] = OSUJA_EI;
     tilasto = &t;
-    if (loppu)
-        *loppu = -1;
+    Loppu tyhja;
+    Loppu& l = loppu ? *loppu : tyhja;
+    float ennen[PELAAJIA] = {};
     for (long f = 0; f < frames; f++) {
+        for (int i = 0; i < n; i++)
+            ennen[i] = player[i].pisteet;
         calculateFrame(static_cast<int>(f));
-        if (raja > 0 && loppu && *loppu < 0)
+        // A capture gives 25 and a mushroom 10 at once; holding a flower only a little a frame.
+        for (int i = 0; i < n; i++) {
+            if (player[i].pisteet - ennen[i] >= 5) {
+                const int tiimi = player[i].tiimi;
+                bool ensimmainenTiimista = true;
+                for (int j = 0; j < i; j++)
+                    if (player[j].tiimi == tiimi)
+                        ensimmainenTiimista = false;
+                if (ensimmainenTiimista) {
+                    l.tavoitteet++;
+                    if (l.ensimmainen < 0)
+                        l.ensimmainen = f + 1;
+                }
+            }
+        }
+        if (raja > 0 && l.ruutu < 0)
             for (int i = 0; i < n; i++)
                 if (player[i].pisteet >= raja)
-                    *loppu = f + 1;
-        if (loppu && *loppu >= 0)
+                    l.ruutu = f + 1;
+        if (l.ruutu >= 0)
             break;
+        if (satunnaiset)
+            continue;
         for (int i = 0; i < n; i++) {
             Player& p = player[i];
             if (p.kuolema == 199 && p.alus.numero != laivat[i]) {
@@ -176,19 +239,26 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
 
 void tulostaOttelu(const Asetukset& a)
 {
-    long loppu = -1;
-    const Ottelutilasto t = pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed, a.raja, &loppu);
-    std::printf("match: %zu computer pilots, mode %d, %ld frames, seed %u\n", a.laivat.size(), a.mode,
-                a.frames, a.seed);
+    Loppu l;
+    const Ottelutilasto t =
+        pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed, a.raja, &l, a.satunnaiset, a.aivsai, a.joutilaat);
+    std::printf("match: %zu pilots (%zu idle humans, the rest computers), mode %d, %ld frames, seed %u%s%s\n",
+                a.laivat.size(), a.joutilaat.size(), a.mode, a.frames, a.seed,
+                a.satunnaiset ? ", random ships" : "", a.aivsai ? ", ai vs ai" : "");
     if (a.raja > 0) {
-        if (loppu >= 0)
-            std::printf("score limit %ld reached after %ld frames (%.1f s at 100 fps)\n", a.raja, loppu, loppu / 100.0);
+        if (l.ruutu >= 0)
+            std::printf("score limit %ld reached after %ld frames (%.1f s at 100 fps)\n", a.raja, l.ruutu,
+                        l.ruutu / 100.0);
         else
             std::printf("score limit %ld not reached in %ld frames\n", a.raja, a.frames);
     }
+    if (a.mode == 3 || a.mode == 4)
+        std::printf("%s: %ld (first after %ld frames)\n", a.mode == 3 ? "captures" : "mushrooms eaten",
+                    l.tavoitteet, l.ensimmainen);
     std::printf("slot ship team  kills deaths planet   shots   hits   damage\n");
     for (size_t i = 0; i < a.laivat.size(); i++)
-        std::printf("%4zu %4d %4d %6ld %6ld %6ld %7ld %6ld %8.1f\n", i, a.laivat[i],
+        std::printf("%4zu %4s %4d %6ld %6ld %6ld %7ld %6ld %8.1f\n", i,
+                    a.satunnaiset ? "-" : std::to_string(a.laivat[i]).c_str(),
                     a.tiimit.empty() ? static_cast<int>(i) : a.tiimit[i], t.tapot[i], t.kuolemat[i],
                     t.planeettakuolemat[i], t.laukaukset[i], t.osumat[i], t.vahinko[i]);
 }

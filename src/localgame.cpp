@@ -137,8 +137,9 @@ bool paikallinenPeliOhi(PaikallinenPeli peli)
         }
         return jaksoja < 2;
     }
+    const double raja = pisteraja();
     for (int i = 0; i < players; i++)
-        if (player[i].pisteet >= fullcredits)
+        if (player[i].pisteet >= raja)
             return true;
     return false;
 }

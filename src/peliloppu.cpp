@@ -3,11 +3,19 @@
 
 #include "main.h"
 
+double pisteraja()
+{
+    // A local match never sets mpcredits: it would end at its default of 250, not at the limit
+    // the score display shows.
+    return hostpeli || joinpeli ? mpcredits : fullcredits;
+}
+
 int peliloppu()
 {
     if (gamemode >= 2 && gamemode <= 4) {
+        const double raja = pisteraja();
         for (int i = 0; i < players; i++)
-            if (player[i].pisteet >= mpcredits)
+            if (player[i].pisteet >= raja)
                 return 1;
         return 0;
     }
@@ -32,8 +40,9 @@ Voittajat laskeVoittajat()
     Voittajat v{};
     v.tiimi = -1;
     if (gamemode >= 2 && gamemode <= 4) {
+        const double raja = pisteraja();
         for (int i = 0; i < players; i++)
-            if (player[i].pisteet >= fullcredits)
+            if (player[i].pisteet >= raja)
                 v.tiimi = player[i].tiimi;
         for (int i = 0; i < players; i++)
             if (v.tiimi >= 0 && player[i].tiimi == v.tiimi)

@@ -2,7 +2,10 @@
 #ifndef PELILOPPU_H
 #define PELILOPPU_H
 
-// 1 when a hosted network match is over, 0 otherwise.
+// The score limit of an objective match: the credits setting of this match, the network one
+// (mpcredits) when hosting or joining, the local one (fullcredits) otherwise.
+double pisteraja();
+// 1 when the match is over, 0 otherwise.
 int peliloppu();
 // The local victory screen; numero is the winning team of a credit match. Swaps buffers.
 void drawVictory(int numero);

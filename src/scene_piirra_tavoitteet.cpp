@@ -7,6 +7,7 @@
 #include "domination.h"
 #include "glapi.h"
 #include "main.h"
+#include "peliloppu.h"
 #include "scene_piirra.h"
 #include "sieni.h"
 
@@ -58,7 +59,7 @@ void piirraTiimiPisteet(const char* otsikko)
     glColor4f(0.2f, 0.2f, 0.8f, 0.8f);
     gl_println(1, 2, 0, otsikko, 0.4f);
     glColor4f(0.2f, 0.5f, 0.2f, 0.5f);
-    const int raja = static_cast<int>(hostpeli || joinpeli ? mpcredits : fullcredits);
+    const int raja = static_cast<int>(pisteraja());
     bool nahty[PELAAJIA] = {};
     int lohkoja = 0;
     for (int i = 0; i < players; i++) {

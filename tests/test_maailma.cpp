@@ -479,31 +479,45 @@ TEST_F(Maailma, EatingTheMushroomScoresForTheTeamAndItLandsAwayFromThePlanet)
 
 TEST_F(Maailma, TheEndTestOfEachKindOfMatch)
 {
+    enum Rooli { PAIKALLINEN, HOST, CLIENT };
     struct Tapaus {
         const char* nimi;
         int gamemode;
+        Rooli rooli;
         float pisteet[3];
         int tiimit[3];
         int loppu;
     };
+    // The local limit (fullcredits 30) and the network one (mpcredits 50) differ, so a test
+    // against the wrong one shows.
     static const Tapaus tapaukset[] = {
-        {"objective, below the limit", 2, {49, 10, 0}, {0, 1, 2}, 0},
-        {"objective, at the limit", 3, {10, 50, 0}, {0, 1, 2}, 1},
-        {"credits, two teams in", 0, {10, -1, 5}, {0, 1, 2}, 0},
-        {"credits, one team left", 1, {10, -1, 5}, {0, 1, 0}, 1},
-        {"credits, nobody left", 0, {-1, -1, -1}, {0, 1, 2}, 1},
-        {"unknown mode", 7, {100, 100, 100}, {0, 1, 2}, 0},
+        {"local objective, below its limit", 2, PAIKALLINEN, {29.9f, 10, 0}, {0, 1, 2}, 0},
+        {"local objective, at its limit", 3, PAIKALLINEN, {10, 30, 0}, {0, 1, 2}, 1},
+        {"local objective, the network limit does not count", 4, PAIKALLINEN, {10, 0, 49}, {0, 1, 2}, 1},
+        {"hosted objective, past the local limit only", 2, HOST, {10, 49.9f, 0}, {0, 1, 2}, 0},
+        {"hosted objective, at the network limit", 4, HOST, {10, 0, 50}, {0, 1, 2}, 1},
+        {"joined objective, at the network limit", 3, CLIENT, {50, 0, 0}, {0, 1, 2}, 1},
+        {"credits, two teams in", 0, HOST, {10, -1, 5}, {0, 1, 2}, 0},
+        {"credits, one team left", 1, HOST, {10, -1, 5}, {0, 1, 0}, 1},
+        {"credits, nobody left", 0, HOST, {-1, -1, -1}, {0, 1, 2}, 1},
+        {"unknown mode", 7, HOST, {100, 100, 100}, {0, 1, 2}, 0},
     };
     players = 3;
+    fullcredits = 30;
     mpcredits = 50;
     for (const Tapaus& t : tapaukset) {
         gamemode = t.gamemode;
+        hostpeli = t.rooli == HOST;
+        joinpeli = t.rooli == CLIENT;
         for (int i = 0; i < 3; i++) {
             player[i].pisteet = t.pisteet[i];
             player[i].tiimi = t.tiimit[i];
         }
         EXPECT_EQ(peliloppu(), t.loppu) << t.nimi;
+        EXPECT_EQ(pisteraja(), t.rooli == PAIKALLINEN ? 30 : 50) << t.nimi;
     }
+    hostpeli = joinpeli = false;
+    mpcredits = 250;
 }
 
 TEST_F(Maailma, TheVictoryScreenShowsTheWinnersAndTheirCredits)
@@ -542,6 +556,26 @@ TEST_F(Maailma, TheVictoryScreenShowsTheWinnersAndTheirCredits)
     EXPECT_EQ(v.tiimi, 1);
     ASSERT_EQ(v.maara, 2);
     EXPECT_EQ(v.paikat[1], 3);
+
+    // The winning team is the last one at the limit of this match: locally the credits setting,
+    // in a network match the network one.
+    players = 3;
+    const float pisteet[3] = {50, 30, 30};
+    const int tiimit[3] = {1, 0, 0};
+    for (int i = 0; i < 3; i++) {
+        player[i].pisteet = pisteet[i];
+        player[i].tiimi = tiimit[i];
+    }
+    mpcredits = 20;
+    v = laskeVoittajat();
+    EXPECT_EQ(v.tiimi, 1) << "locally only pilot 0 has reached 50";
+    EXPECT_EQ(v.maara, 1);
+    hostpeli = true;
+    v = laskeVoittajat();
+    EXPECT_EQ(v.tiimi, 0) << "hosting, the limit is 20: pilot 2 is the last one at it";
+    EXPECT_EQ(v.maara, 2);
+    hostpeli = false;
+    mpcredits = 250;
 }
 
 } // namespace
