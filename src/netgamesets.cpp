@@ -4,6 +4,7 @@
 
 #include <SDL/SDL.h>
 
+#include "Menu_net.h"
 #include "Sets.h"
 #include "audio.h"
 #include "main.h"
@@ -194,10 +195,14 @@ void netGameSets(bool gamestarted)
         if (netAsetusAskel(a, selection, gamestarted) || netGameQuit)
             return;
         waitFrame();
-        if (gamestarted)
+        if (gamestarted) {
             netPeliTaustalla();
-        else
+        } else {
             oldframecounter = framecounter;
+            // A lobby that is not served drops its clients, or is dropped, after a few seconds.
+            if (hostpeli || joinpeli)
+                palveleVerkkoa();
+        }
         naytetyt = a;
         naytettyPeli = gamestarted;
         netGameSetsDraw(selection);
