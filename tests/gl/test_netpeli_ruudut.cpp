@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <string>
 #include <vector>
 
 #include "ikkunatesti.h"
 #include "main.h"
+#include "netav.h"
 #include "netpeli.h"
 #include "scene.h"
 
@@ -97,6 +103,43 @@ TEST_F(VerkkoRuudut, AHostPilotTooPoorForItsShipIsMovedToShip2AndTheMatchRunsMea
     EXPECT_EQ(p.alus.numero, 2);
     EXPECT_FLOAT_EQ(p.pisteet, 3);
     EXPECT_GT(netframe, 20) << "state messages went on while choosing";
+}
+
+TEST_F(VerkkoRuudut, AClientSendsItsChoiceToTheHostAndKeepsSimulating)
+{
+    int pari[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pari), 0);
+    fcntl(pari[0], F_SETFL, O_NONBLOCK);
+    nollaaYhteys(joinsoketti);
+    joinsoketti.fd = pari[0];
+    hostpeli = false;
+    joinpeli = true;
+    netframe = 5;
+    netframe2 = 0;
+    Player& p = player[1];
+    p.uudestaan(alus[7]);
+    p.pisteet = 100;
+    // Local player 0 chooses for pilot 1: down twice to ship 2.
+    painele({SDLK_DOWN, SDLK_DOWN, SDLK_RETURN}, 150);
+    netValitseAlus(0, 1);
+    EXPECT_FALSE(netGameQuit) << "the choice never ended";
+    // Whatever else the client sent meanwhile (its buttons), the choice is among it whole.
+    std::string saatu;
+    pollfd odota = {pari[1], POLLIN, 0};
+    while (poll(&odota, 1, 200) == 1) {
+        char pala[4096];
+        const ssize_t n = recv(pari[1], pala, sizeof(pala), 0);
+        if (n <= 0)
+            break;
+        saatu.append(pala, static_cast<size_t>(n));
+    }
+    EXPECT_NE(saatu.find(std::string("alusv\x01\x02;\0", 9)), std::string::npos);
+    EXPECT_EQ(p.alus.numero, 7) << "the host gives the ship";
+    EXPECT_FLOAT_EQ(p.pisteet, 100) << "and takes the price";
+    EXPECT_EQ(netframe2, 5) << "the client simulated what it had received";
+    nollaaYhteys(joinsoketti);
+    close(pari[0]);
+    close(pari[1]);
 }
 
 TEST_F(VerkkoRuudut, AComputerPilotOnTheHostChoosesAtOnce)
