@@ -15,6 +15,7 @@
 #include "lippu.h"
 #include "main.h"
 #include "scene.h"
+#include "netpeli.h"
 #include "scene_valinta.h"
 
 namespace {
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
         initAudio();
         // Pilots who choose their ships do it on the selection screen.
         alusvalinta = valitseAlus;
+        netAlusvalinta = netValitseAlus;
     }
     alota();
     if (!dserver)

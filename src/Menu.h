@@ -38,8 +38,12 @@ void aloitaValikkoKuva(int taustapaikka, float x0, float y0, float x1, float y1)
 void valikkoTeksti(float x, float y, const char* text);
 // The spinning arrow at (x, y) in arrow space, scaled; `vasemmalle` points it the other way.
 void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vasemmalle);
+// Where the arrow stands for a row of text at height y.
+float nuolenY(float tekstiY);
 // Swaps the picture in and turns the arrow on for the next one.
 void lopetaValikkoKuva();
+// The same without the swap (for tools that read pixels).
+void paataValikkoKuva();
 
 // --- Video modes of start-up and the settings menu (Menu_asetukset.cpp) ---
 struct SDL_Rect;
@@ -85,6 +89,17 @@ AsetusToiminto muutaAsetusta(AsetusArvot& a, int kohta, int suunta);
 void asetaPelaajamaara(int maara, bool uudetAlukset);
 // Every apply step: record, pilots, video mode, music, effects, sounds, debris, file.
 void otaAsetuksetKayttoon(const AsetusArvot& a);
+// The apply steps both settings menus share once the record and screenwidth/screenheight hold
+// the new values: the video mode when asked (`aseta` sets it up for OpenGL; null: the game's
+// own, ending the program when refused), music switched on or off, the effects flag and
+// volumes, fresh sound copies for every pilot when asked, new debris arrays, the file.
+void otaLaitteetKayttoon(bool uusiVideotila, bool musiikki, bool efektit, bool uudetAanet,
+                         VideotilanAsettaja aseta);
+// Steps both settings menus share: a value past either end of lo..hi wraps to the other end;
+// the fps step (-1 or +1); the volume step, fine (1) while pilot 0's or 1's fire is held.
+int kierra(int arvo, int lo, int hi);
+int vaihdaFps(int fps, int suunta);
+int voimakkuudenAskel();
 // The keys of one settings-menu pass acted on (opening the player set-up when asked);
 // true when the menu is to close.
 bool asetusmenunAskel(AsetusArvot& a, int& selection);

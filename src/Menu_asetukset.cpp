@@ -58,11 +58,6 @@ AsetusArvot lueAsetusArvot(const Sets& s)
     return a;
 }
 
-namespace {
-
-int vaihda(int arvo) { return arvo > 0 ? 0 : 1; }
-
-// Wraps past either end of lo..hi to the other end.
 int kierra(int arvo, int lo, int hi)
 {
     if (arvo < lo)
@@ -71,6 +66,25 @@ int kierra(int arvo, int lo, int hi)
         return lo;
     return arvo;
 }
+
+int vaihdaFps(int fps, int suunta)
+{
+    if (suunta < 0) {
+        fps -= fps < 110 ? 5 : 10;
+        return fps < 50 ? 200 : fps;
+    }
+    fps += fps < 100 ? 5 : 10;
+    return fps > 200 ? 50 : fps;
+}
+
+int voimakkuudenAskel()
+{
+    return (player[0].pfire || player[1].pfire) ? 1 : 5;
+}
+
+namespace {
+
+int vaihda(int arvo) { return arvo > 0 ? 0 : 1; }
 
 // SDL lists the full-screen modes largest first, so "smaller" is the next entry.
 void vaihdaResoluutio(AsetusArvot& a, int suunta)
@@ -85,22 +99,6 @@ void vaihdaResoluutio(AsetusArvot& a, int suunta)
     modenumber = i;
     a.width = modes[i]->w;
     a.height = modes[i]->h;
-}
-
-int vaihdaFps(int fps, int suunta)
-{
-    if (suunta < 0) {
-        fps -= fps < 110 ? 5 : 10;
-        return fps < 50 ? 200 : fps;
-    }
-    fps += fps < 100 ? 5 : 10;
-    return fps > 200 ? 50 : fps;
-}
-
-// Holding a fire key gives fine steps for the volume sliders.
-int voimakkuudenAskel()
-{
-    return (player[0].pfire || player[1].pfire) ? 1 : 5;
 }
 
 } // namespace
@@ -236,16 +234,27 @@ void otaAsetuksetKayttoon(const AsetusArvot& a)
         asetaPelaajamaara(a.players, true);
     calculatefps = static_cast<float>(a.fps);
 
+    if (videoMuuttui)
+        sets->fullscreen = a.fullscreen;
+    otaLaitteetKayttoon(videoMuuttui, a.musics > 0, a.efects > 0, true, nullptr);
+    for (int i = 0; i < PELAAJIA; i++)
+        player[i].tiimi = sets->team[i];
+}
+
+void otaLaitteetKayttoon(bool uusiVideotila, bool musiikki, bool efektit, bool uudetAanet,
+                         VideotilanAsettaja aseta)
+{
     if (!SDL_GetVideoInfo()) {
         std::printf("Could not get video info with SDL: %s.\n", SDL_GetError());
         exitProgram(2);
     }
-    if (videoMuuttui) {
-        sets->fullscreen = a.fullscreen;
-        vaihdaVideotila();
+    if (uusiVideotila) {
+        if (!aseta)
+            vaihdaVideotila();
+        else if (!aseta(screenwidth, screenheight, sets->fullscreen > 0))
+            exitProgram(-1);
     }
 
-    bool musiikki = a.musics > 0;
     if (musiikki && !musiikkipaalla) {
         musiikkipaalla = true;
         aloitaSoittolista();
@@ -256,13 +265,11 @@ void otaAsetuksetKayttoon(const AsetusArvot& a)
             backgroundsong->stop();
     }
 
-    efektitpaalla = a.efects > 0;
+    efektitpaalla = efektit;
     setSoundVolumes();
 
-    for (int i = 0; i < PELAAJIA; i++) {
+    for (int i = 0; i < PELAAJIA && uudetAanet; i++)
         player[i].annaAanet(alus[player[i].alus.numero]);
-        player[i].tiimi = sets->team[i];
-    }
 
     luoSirpaleet();
 

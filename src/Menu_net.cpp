@@ -10,6 +10,7 @@
 #include "chat.h"
 #include "main.h"
 #include "netav.h"
+#include "netpeli.h"
 
 namespace {
 
@@ -190,8 +191,11 @@ void hostSettingsMenu()
             case HS_MUOTO:
                 gamemode = (gamemode + suunta + 5) % 5;
                 break;
+            case HS_ASETUKSET:
+                netGameSets(false);
+                tyhjennaValikkoNapit();
+                break;
             default:
-                // The network settings menu comes with the match: nothing to open yet.
                 break;
             }
         }

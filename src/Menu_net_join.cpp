@@ -11,6 +11,7 @@
 #include "audio.h"
 #include "main.h"
 #include "netav.h"
+#include "netpeli.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ int joinMenu(char* iptext)
                 joinaavia = suunta < 0 ? (joinaavia <= 1 ? 4 : joinaavia - 1) : (joinaavia >= 4 ? 1 : joinaavia + 1);
                 break;
             case JOIN_ASETUKSET:
-                // The network settings menu comes with the match: nothing to open yet.
+                netGameSets(false);
                 break;
             case JOIN_NIKIT:
                 if (suunta == 0)
@@ -216,6 +217,8 @@ void joinwaitforstart()
             }
             if (selection == ODOTA_CHAT)
                 chatScreen();
+            else if (selection == ODOTA_ASETUKSET)
+                netGameSets(false);
             tyhjennaValikkoNapit();
         } else if (toimi && sarake == 1 && selection < playerslots) {
             unsigned char pyynto[6] = {'t', 'e', 'a', 'm', static_cast<unsigned char>(selection), 0};

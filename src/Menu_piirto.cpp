@@ -61,14 +61,14 @@ void tekstiTila()
     glColor4f(1, 0, 0, 1);
 }
 
-// Where the arrow stands for a row of text at height y: the arrow's coordinates are those
-// of the text plane scaled down to its own depth, and it sits a little below the text centre.
+} // namespace
+
+// The arrow's coordinates are those of the text plane scaled down to its own depth, and it
+// sits a little below the text centre.
 float nuolenY(float tekstiY)
 {
     return tekstiY * (NUOLI_Z / TEKSTI_Z) - 0.1f;
 }
-
-} // namespace
 
 void asetaValikkoProjektio()
 {
@@ -135,13 +135,18 @@ void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vas
     tekstiTila();
 }
 
-void lopetaValikkoKuva()
+void paataValikkoKuva()
 {
     palautaProjektio();
-    SDL_GL_SwapBuffers();
     nuolirot += 2.5f;
     if (nuolirot > 180)
         nuolirot -= 360;
+}
+
+void lopetaValikkoKuva()
+{
+    paataValikkoKuva();
+    SDL_GL_SwapBuffers();
 }
 
 void drawmenu(int selection)

@@ -1,5 +1,82 @@
-// The victory screens of a network match.
-#include "netpeli.h"
+// The victory screens of a network match: the host sends who won and shows it, a client
+// shows what the host sent.
+#include <GL/gl.h>
+#include <SDL/SDL.h>
 
-void netVictory() {}
-void netVictoryLoop() {}
+#include <cstdio>
+
+#include "Menu.h"
+#include "audio.h"
+#include "glapi.h"
+#include "main.h"
+#include "net.h"
+#include "netav.h"
+#include "netpeli.h"
+#include "peliloppu.h"
+
+void piirraNetVoitto(bool hostinRuutu)
+{
+    const NetVoitto v = hostinRuutu ? hostinVoitto() : joininVoitto();
+    asetaValikkoProjektio();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    piirraVoittajarivi(v.paikat, v.maara, v.rivissa);
+    if (v.tiimi < 0) {
+        // The host knows the match ended even; a client only that nobody was left.
+        if (hostinRuutu)
+            gl_println(-4, 0, -25, "draw");
+        else
+            gl_println(-10, 0, -25, "nobody won");
+    } else {
+        piirraVoittoTekstit(v.tiimi, v.krediitit);
+    }
+    glEnable(GL_BLEND);
+    palautaProjektio();
+}
+
+void drawNetVictoryLoop()
+{
+    piirraNetVoitto(true);
+    SDL_GL_SwapBuffers();
+}
+
+void drawJoinNetVictoryLoop()
+{
+    piirraNetVoitto(false);
+    SDL_GL_SwapBuffers();
+}
+
+void netVictory()
+{
+    unsigned char msg[12 + 4 * PELAAJIA];
+    Kursori k = kursori(msg, sizeof(msg));
+    const int n = kirjotaVoitto(k);
+    for (int i = 1; n > 0 && i < playerslots && i < PELAAJIA; i++)
+        if (tcpsoketit[i].soketti)
+            lahetaSoketille(i, msg, n);
+    netVictoryLoop();
+}
+
+void netVictoryLoop()
+{
+    entterpressed = escpressed = false;
+    for (;;) {
+        if (hostpeli) {
+            drawNetVictoryLoop();
+            // The message waits in the send queues until the sockets take it.
+            for (int i = 1; i < PELAAJIA; i++)
+                if (tcpsoketit[i].soketti && !tyhjennaJono(tcpsoketit[i]))
+                    disconnect(i);
+        } else {
+            drawJoinNetVictoryLoop();
+        }
+        processEvents();
+        updateAudio();
+        if (entterpressed || escpressed)
+            break;
+        odotaValikkoFreimi();
+    }
+    entterpressed = escpressed = false;
+}

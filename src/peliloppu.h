@@ -12,6 +12,13 @@ void drawVictory(int numero);
 // Its picture without the swap (for tools that read pixels).
 void piirraVoitto(int numero);
 
+// The pieces of a victory screen, shared with the network match's screens (menu projection
+// set, lighting and blending off). The winners `paikat` in a row spaced over `rivissa`
+// places, smaller from five places on; leaves red text state on.
+void piirraVoittajarivi(const int* paikat, int maara, int rivissa);
+// "team", tiimi + 1, "won", and below "with", the credits, "credits" unless they are negative.
+void piirraVoittoTekstit(int tiimi, int krediitit);
+
 // What the victory screen shows: the winners in slot order and the credit total.
 struct Voittajat {
     int tiimi;              // objective modes: the winning team, or -1

@@ -13,6 +13,37 @@ namespace {
 const float VOITTAJAT_SYVYYS = -12;
 }
 
+void piirraVoittajarivi(const int* paikat, int maara, int rivissa)
+{
+    glPushMatrix();
+    // The row of winners stands this far ahead of the eye, below the text.
+    glTranslatef(0, 0, VOITTAJAT_SYVYYS);
+    const float skaala = rivissa < 5 ? 0.5f : 0.32f;
+    glScalef(skaala, skaala, skaala);
+    for (int k = 0; k < maara; k++)
+        player[paikat[k]].piirra(4 - 4 * rivissa + 8 * k, -6, -3, 90, 0);
+    glPopMatrix();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1, 0, 0, 1);
+}
+
+void piirraVoittoTekstit(int tiimi, int krediitit)
+{
+    char teksti[32];
+    gl_println(-17, 12, -25, "team");
+    std::snprintf(teksti, sizeof(teksti), "%d", tiimi + 1);
+    gl_println(-4, 12, -25, teksti);
+    gl_println(1, 12, -25, "won");
+    if (krediitit >= 0) {
+        gl_println(-16, 6, -25, "with");
+        std::snprintf(teksti, sizeof(teksti), "%d", krediitit);
+        gl_println(-2, 6, -25, teksti);
+        gl_println(6, 6, -25, "credits");
+    }
+}
+
 void piirraVoitto(int numero)
 {
     const Voittajat v = laskeVoittajat();
@@ -21,33 +52,12 @@ void piirraVoitto(int numero)
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    glPushMatrix();
-    // The row of winners stands this far ahead of the eye, below the text.
-    glTranslatef(0, 0, VOITTAJAT_SYVYYS);
-    const float skaala = v.maara < 5 ? 0.5f : 0.32f;
-    glScalef(skaala, skaala, skaala);
-    for (int k = 0; k < v.maara; k++)
-        player[v.paikat[k]].piirra(4 - 4 * v.maara + 8 * k, -6, -3, 90, 0);
-    glPopMatrix();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glColor4f(1, 0, 0, 1);
-    char teksti[32];
+    piirraVoittajarivi(v.paikat, v.maara, v.maara);
     if (v.maara == 0) {
         gl_println(-4, 0, -25, "draw");
     } else {
         const bool tavoitepeli = gamemode >= 2 && gamemode <= 4;
-        gl_println(-17, 12, -25, "team");
-        std::snprintf(teksti, sizeof(teksti), tavoitepeli ? "%i" : "%d", (tavoitepeli ? v.tiimi : numero) + 1);
-        gl_println(-4, 12, -25, teksti);
-        gl_println(1, 12, -25, "won");
-        if (!tavoitepeli) {
-            gl_println(-16, 6, -25, "with");
-            std::snprintf(teksti, sizeof(teksti), "%d", v.krediitit);
-            gl_println(-2, 6, -25, teksti);
-            gl_println(6, 6, -25, "credits");
-        }
+        piirraVoittoTekstit(tavoitepeli ? v.tiimi : numero, tavoitepeli ? -1 : v.krediitit);
     }
     glEnable(GL_BLEND);
     palautaProjektio();

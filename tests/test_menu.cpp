@@ -446,6 +446,20 @@ TEST_F(Menu, ApplyStoresEveryWorkingValueAndSavesIt)
     calculatefps = 100;
 }
 
+TEST_F(Menu, ApplyGivesEveryPilotTheTeamOfItsSlot)
+{
+    for (int i = 0; i < PELAAJIA; i++) {
+        sets->team[i] = (i * 5) % 16;
+        player[i].tiimi = 15 - sets->team[i];
+    }
+    AsetusArvot a = lueAsetusArvot(*sets);
+    testing::internal::CaptureStdout();
+    otaAsetuksetKayttoon(a);
+    testing::internal::GetCapturedStdout();
+    for (int i = 0; i < PELAAJIA; i++)
+        EXPECT_EQ(player[i].tiimi, sets->team[i]) << i;
+}
+
 TEST_F(Menu, MusicAndEffectsFollowTheAppliedSwitches)
 {
     musiikkipaalla = false;

@@ -10,6 +10,8 @@
 #include "harness.h"
 #include "harness_aseet.h"
 #include "main.h"
+#include "netgamesets.h"
+#include "netpeli.h"
 #include "peliloppu.h"
 #include "scene_valinta.h"
 #include "scene_piirra.h"
@@ -41,6 +43,51 @@ bool intronKuvat(const std::string& kansio)
         ok &= talleta(kansio, h.nimi);
     }
     suljeIntro();
+    return ok;
+}
+
+// The network match's screens: a client's ship choice, the settings menu during a match, the
+// host's victory screens (a team that won, a draw) and a client's "nobody won".
+bool verkkoKuvat(const std::string& kansio)
+{
+    bool ok = true;
+    const int pelaajia = players;
+    const int tila = gamemode;
+    player[5].pisteet = 12;
+    piirraAlusValinta(5, 4);
+    ok &= talleta(kansio, "net_select_ship4.png");
+
+    NetAsetukset a = lueNetAsetukset();
+    a.tempwidth = 1800;
+    a.tempheight = 1440;
+    a.tmv = 35;
+    piirraNetAsetukset(NA_POISTU, a, true);
+    ok &= talleta(kansio, "net_settings_match.png");
+    piirraNetAsetukset(NA_FPS, a, false);
+    ok &= talleta(kansio, "net_settings_lobby.png");
+
+    asetaVoitto(0);
+    hostpeli = true;
+    piirraNetVoitto(true);
+    ok &= talleta(kansio, "net_victory_host_team.png");
+    for (int i = 0; i < players; i++)
+        player[i].pisteet = -1;
+    piirraNetVoitto(true);
+    ok &= talleta(kansio, "net_victory_host_draw.png");
+    hostpeli = false;
+    joinpeli = true;
+    gamemode = 2;
+    voittotiimi = static_cast<char>(255);
+    piirraNetVoitto(false);
+    ok &= talleta(kansio, "net_victory_client_nobody.png");
+    asetaVoitto(0);
+    gamemode = 0;
+    voittotiimi = 1;
+    piirraNetVoitto(false);
+    ok &= talleta(kansio, "net_victory_client_team.png");
+    joinpeli = false;
+    players = pelaajia;
+    gamemode = tila;
     return ok;
 }
 
@@ -139,6 +186,8 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "select_ship7.png");
     piirraAlusValinta(0, 24);
     ok &= talleta(kansio, "select_random.png");
+
+    ok &= verkkoKuvat(kansio);
 
     avaaIkkuna(1024, 768);
     ok &= intronKuvat(kansio);
