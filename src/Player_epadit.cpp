@@ -13,6 +13,7 @@
 #include "Sets.h"
 #include "main.h"
 #include "scene.h"
+#include "tilasto.h"
 
 bool limalaitetaan = false;
 limajuttu netlima = {0, 0, 0, 0};
@@ -42,6 +43,14 @@ double asteina(double radiaanit)
 bool kilpiYlhaalla(const Player& p)
 {
     return onPiirre(p.alus, KILPI) && p.suojapaalla;
+}
+
+// Energy a special of pilot p takes from pilot t, also for the match statistics.
+void vahingoita(const Player& p, Player& t, double maara)
+{
+    const float ennen = t.energia;
+    t.energia = static_cast<float>(t.energia - maara);
+    tilastoiOsuma(p, t, ennen - t.energia);
 }
 
 double etaisyys2(double x1, double y1, double x2, double y2)
@@ -434,7 +443,7 @@ void tavallisetOsumat(Kierros& k, int i)
     const Alus& a = k.p.alus;
     k.kohteetNyt(OSUMAETAISYYS, (k.laki.piirteet & OSUU_OMISTAJAAN) != 0).osumat(s, [&](Player& t) {
         s.aika = 0;
-        t.energia = static_cast<float>(t.energia - a.edamage);
+        vahingoita(k.p, t, a.edamage);
         t.xvauhti = static_cast<float>(t.xvauhti + s.xv * a.epatipotkasu);
         t.yvauhti = static_cast<float>(t.yvauhti + s.yv * a.epatipotkasu);
     });
@@ -480,7 +489,7 @@ void ryomija(Kierros& k, int i)
         if (k.master) {
             s.aika = 0;
             if (!kilpiYlhaalla(t))
-                t.energia = static_cast<float>(t.energia - p.alus.edamage);
+                vahingoita(p, t, p.alus.edamage);
         }
         soitaTehoste(p.eosumisaani);
     }
@@ -588,7 +597,7 @@ void lennokki(Kierros& k, int i)
             if (!kilpiYlhaalla(t)) {
                 soitaTehoste(p.eosumisaani);
                 if (k.master)
-                    t.energia = static_cast<float>(t.energia - a.edamage);
+                    vahingoita(p, t, a.edamage);
             }
             zapViiva(p, s, t);
         }
@@ -612,7 +621,7 @@ void kranaatti(Kierros& k, int i)
         if (k.master)
             s.aika = 0;
         kranaatinSirpaleet(t, s);
-        t.energia = static_cast<float>(t.energia - p.alus.edamage);
+        vahingoita(p, t, p.alus.edamage);
         t.xvauhti = static_cast<float>(t.xvauhti + s.xv * p.alus.epatipotkasu);
         t.yvauhti = static_cast<float>(t.yvauhti + s.yv * p.alus.epatipotkasu);
     });
@@ -640,7 +649,7 @@ void kaivo(Kierros& k, int i)
             t.yvauhti = static_cast<float>(t.yvauhti - wy / d2 * veto);
         }
         if (d < (a.epatisade + t.alus.sade) * KOSKETUSKERROIN)
-            t.energia = static_cast<float>(t.energia - a.edamage);
+            vahingoita(p, t, a.edamage);
     }
     // Each projectile feels each well once, so visiting them by cells gives what visiting them
     // pilot by pilot, slot by slot would.
@@ -739,7 +748,7 @@ void rypale16(Kierros& k, int i)
         soitaTehoste(p.eosumisaani);
         if (k.master) {
             s.aika = 0;
-            t.energia = static_cast<float>(t.energia - p.alus.edamage);
+            vahingoita(p, t, p.alus.edamage);
         }
     });
 }
@@ -798,7 +807,7 @@ void miina(Kierros& k, int i)
     Player& p = k.p;
     Pati& s = p.epati[i];
     k.kohteetNyt(MIINAETAISYYS, false).osumat(s, [&](Player& t) {
-        t.energia = static_cast<float>(t.energia - p.alus.edamage);
+        vahingoita(p, t, p.alus.edamage);
         s.aika = 0;
         soitaTehoste(p.eosumisaani);
     });
@@ -843,7 +852,7 @@ void aikapommi(Kierros& k, int i)
         Player& t = player[j];
         double d;
         if (pelissa(j) && !kilpiYlhaalla(t) && pomminSisalla(s, t.x, t.y, d))
-            t.energia = static_cast<float>(t.energia - (damage - 3.2 * d));
+            vahingoita(p, t, damage - 3.2 * d);
     }
     if (k.master) {
         for (int j = 0; j < players; j++) {

@@ -7,6 +7,7 @@
 
 #include "audio.h"
 #include "test_frame_ottelu.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -482,13 +483,23 @@ TEST_F(Ease, TheBlastKillsItsPilotAndHurtsByDistance)
         q.pooli[q.i].energia = q.energia;
     }
     p.energia = 13;
+    Ottelutilasto tilastot{};
+    tilasto = &tilastot;
     p.ease();
+    tilasto = nullptr;
     EXPECT_EQ(p.energia, 0);
     EXPECT_EQ(kuului(p), HILJAA);
+    double yhteensa = 0;
+    int osuttuja = 0;
     for (int k = 0; k < 7; k++) {
         SCOPED_TRACE(testing::Message() << "pilot " << k + 1);
         EXPECT_NEAR(500 - player[k + 1].energia, kohteet[k].menetys, 1e-3);
+        yhteensa += kohteet[k].menetys;
+        osuttuja += kohteet[k].menetys > 0;
     }
+    // Every pilot the blast hurt is one hit in the statistics, with what it took.
+    EXPECT_EQ(tilastot.osumat[0], osuttuja);
+    EXPECT_NEAR(tilastot.vahinko[0], yhteensa, 1e-3);
     for (const Pisto& q : pistot) {
         SCOPED_TRACE(testing::Message() << "projectile at " << q.etaisyys);
         EXPECT_EQ(q.pooli[q.i].aika, q.aikaJalkeen);

@@ -7,6 +7,7 @@
 
 #include "Player_epadit.h"
 #include "test_frame_ottelu.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -84,10 +85,20 @@ TEST_F(Erikoiset, EachLawHurtsItsOwnerAndAnEnemyAsItsShipSaysOnAMasterAndOnAClie
                 erikois(p, 0, osuttu.x, osuttu.y, 0, 0, t.aika);
                 joinpeli = client;
                 std::srand(5);
+                Ottelutilasto tilastot{};
+                for (int& o : tilastot.viimeinenOsuja)
+                    o = OSUJA_EI;
+                tilasto = &tilastot;
                 p.liikutaePadit();
+                tilasto = nullptr;
                 const double odotus = (!client || t.kaikilla) ? (omalle ? t.omistajalle : t.kohteelle) : 0;
                 EXPECT_FLOAT_EQ(p.energia, static_cast<float>(alus[t.laiva].energia - (omalle ? odotus : 0)));
                 EXPECT_FLOAT_EQ(kohde.energia, static_cast<float>(alus[1].energia - (omalle ? 0 : odotus)));
+                // The statistics count a hit on another pilot with what it took; one's own are none.
+                const bool osuma = !omalle && odotus > 0;
+                EXPECT_EQ(tilastot.osumat[0], osuma ? 1 : 0);
+                EXPECT_NEAR(tilastot.vahinko[0], osuma ? odotus : 0, 1e-4);
+                EXPECT_EQ(tilastot.viimeinenOsuja[1], osuma ? 0 : OSUJA_EI);
                 joinpeli = false;
             }
 }
