@@ -271,8 +271,6 @@ struct Kohteet {
 const double KAIVON_ULOTTUVUUS = 40;
 const double KAIVOSOLU = 10;
 const int KAIVOSOLUJA_X = 32, KAIVOSOLUJA_Y = 24;
-// Two points closer than the reach are at most this many cells apart on each axis.
-const int KAIVON_SOLUT = 4;
 
 struct Kaivokohde {
     float x, y;
@@ -311,27 +309,31 @@ struct Kaivoruudukko {
                 }
         }
         const int soluja = KAIVOSOLUJA_X * KAIVOSOLUJA_Y;
+        const size_t n = keratyt.size();
+        // Counts, then each cell's end; placing walks every end back to its cell's start.
         alku.assign(soluja + 1, 0);
-        for (const Kaivokohde& e : keratyt)
-            alku[soluNro(e.x, e.y) + 1]++;
-        for (int c = 0; c < soluja; c++)
-            alku[c + 1] += alku[c];
-        kohteet.resize(keratyt.size());
-        paikka.assign(alku.begin(), alku.end() - 1);
-        for (const Kaivokohde& e : keratyt)
-            kohteet[paikka[soluNro(e.x, e.y)]++] = e;
+        paikka.resize(n);
+        for (size_t k = 0; k < n; k++) {
+            paikka[k] = static_cast<uint32_t>(soluNro(keratyt[k].x, keratyt[k].y));
+            alku[paikka[k]]++;
+        }
+        for (int c = 1; c < soluja; c++)
+            alku[c] += alku[c - 1];
+        alku[soluja] = static_cast<uint32_t>(n);
+        kohteet.resize(n);
+        for (size_t k = n; k-- > 0;)
+            kohteet[--alku[paikka[k]]] = keratyt[k];
     }
 
-    // Every listed projectile in the cells around (x, y): all those within the reach are among
-    // them. A row of cells is one run of entries.
+    // Every listed projectile in the cells the box of the reach around (x, y) touches: all
+    // those within the reach are among them. A row of cells is one run of entries.
     template <class F>
     void lahella(double x, double y, F f) const
     {
-        const int cx = sarake(x), cy = rivi(y);
-        const int x0 = cx > KAIVON_SOLUT ? cx - KAIVON_SOLUT : 0;
-        const int x1 = cx + KAIVON_SOLUT < KAIVOSOLUJA_X ? cx + KAIVON_SOLUT : KAIVOSOLUJA_X - 1;
-        const int y0 = cy > KAIVON_SOLUT ? cy - KAIVON_SOLUT : 0;
-        const int y1 = cy + KAIVON_SOLUT < KAIVOSOLUJA_Y ? cy + KAIVON_SOLUT : KAIVOSOLUJA_Y - 1;
+        // A hair wider, so rounding never leaves out a cell.
+        const double r = KAIVON_ULOTTUVUUS + 1e-3;
+        const int x0 = sarake(x - r), x1 = sarake(x + r);
+        const int y0 = rivi(y - r), y1 = rivi(y + r);
         for (int ry = y0; ry <= y1; ry++) {
             const uint32_t loppu = alku[ry * KAIVOSOLUJA_X + x1 + 1];
             for (uint32_t k = alku[ry * KAIVOSOLUJA_X + x0]; k < loppu; k++)
@@ -662,12 +664,16 @@ void kaivo(Kierros& k, int i)
         Pati& q = *e.pati;
         if (q.aika <= 0)
             return;
-        const double d = std::sqrt(d2);
         if (d2 > 0) {
             q.xv = static_cast<float>(q.xv - wx / d2 * 0.08 * 5);
             q.yv = static_cast<float>(q.yv - wy / d2 * 0.08 * 5);
         }
-        if (master && d < (a.epatisade + e.sade) * KOSKETUSKERROIN) {
+        if (!master)
+            return;
+        // The distance itself only for those that may be in the burning reach: a hair past its
+        // square, so the exact test below still decides.
+        const double raja = (a.epatisade + e.sade) * KOSKETUSKERROIN;
+        if (d2 < raja * raja * (1 + 1e-9) && std::sqrt(d2) < raja) {
             q.energia = static_cast<float>(q.energia - a.edamage);
             if (q.energia < 0)
                 q.aika = 0;
