@@ -163,9 +163,9 @@ struct Ruudukko {
 // when first needed stays true for every later pilot until that pilot's own turn; they are
 // only destroyed in between, which the pass reads from the pools themselves. Outside a pass
 // the picture is taken afresh for each call.
-Ruudukko muut[2];             // by pool kind
-// The special pools of `muut` below the large size alone: a pilot with a large special pool
-// meets no other one, so its specials look only here.
+Ruudukko muut;                // both pool kinds
+// `muut` without the large special pools: a pilot with a large special pool meets no other
+// one, so its specials look only here.
 Ruudukko muutPienet;
 bool kierros = false;        // a movement pass is under way
 bool muutKelpaa = false;     // `muut` was taken during this pass...
@@ -175,7 +175,7 @@ int muutMaara[PELAAJIA][2];
 int muutMerkintoja[PELAAJIA];  // entries of each pilot in `muut`
 
 // This pilot's own pools, as they stand now.
-Ruudukko omaRuudukko[2];
+Ruudukko omaRuudukko;
 
 // Contacts found, as (pilot B, pairing, slot of p, slot of q) packed so that sorting puts them
 // in the order of the plain pass.
@@ -202,15 +202,15 @@ bool suuriErikoispooli(const Player& p)
     return p.alus.maxepadit >= SUURI_ERIKOISPOOLI;
 }
 
-// Adds pilot b's pool ql to r (and its specials to `pienet` too when given and the pool is
-// not large); gives the number added.
+// Adds pilot b's pool ql to r (and to `pienet` too when given, unless it is a large special
+// pool); gives the number added.
 int lisaaPooli(Ruudukko& r, int b, int ql, Ruudukko* pienet = nullptr)
 {
     const Pooli Q = pooli(player[b], ql);
     // A pool that neither destroys nor can be destroyed meets nothing.
     if (!Q.voiHajota && !Q.hajottaa)
         return 0;
-    if (pienet && (ql != ERIKOIS || suuriErikoispooli(player[b])))
+    if (pienet && ql == ERIKOIS && suuriErikoispooli(player[b]))
         pienet = nullptr;
     int n = 0;
     for (int m = 0; m < Q.maara; m++)
@@ -225,9 +225,12 @@ int lisaaPooli(Ruudukko& r, int b, int ql, Ruudukko* pienet = nullptr)
 
 void otaMuut(int alkaen)
 {
-    muut[PERUS].tyhjenna();
-    muut[ERIKOIS].tyhjenna();
+    muut.tyhjenna();
     muutPienet.tyhjenna();
+    // Only a pilot with a large special pool, from the one asking on, looks in `muutPienet`.
+    bool pienetTarpeen = false;
+    for (int b = alkaen > 0 ? alkaen - 1 : 0; b < players; b++)
+        pienetTarpeen = pienetTarpeen || (pelissa(b) && suuriErikoispooli(player[b]));
     for (int b = alkaen; b < players; b++) {
         muutMerkintoja[b] = 0;
         for (int ql = 0; ql < 2; ql++) {
@@ -235,11 +238,10 @@ void otaMuut(int alkaen)
             muutPadit[b][ql] = Q.padit;
             muutMaara[b][ql] = Q.maara;
             if (pelissa(b))
-                muutMerkintoja[b] += lisaaPooli(muut[ql], b, ql, &muutPienet);
+                muutMerkintoja[b] += lisaaPooli(muut, b, ql, pienetTarpeen ? &muutPienet : nullptr);
         }
     }
-    muut[PERUS].rakenna();
-    muut[ERIKOIS].rakenna();
+    muut.rakenna();
     muutPienet.rakenna();
     muutAlkaen = alkaen;
     muutKelpaa = kierros;
@@ -321,11 +323,10 @@ void Player::tarkistaHajosikoPadit()
 
     if (!muutAjan(a.numero))
         otaMuut(a.numero + 1);
-    for (int ql = 0; ql < 2; ql++) {
-        omaRuudukko[ql].tyhjenna();
-        lisaaPooli(omaRuudukko[ql], a.numero, ql);
-        omaRuudukko[ql].rakenna();
-    }
+    omaRuudukko.tyhjenna();
+    for (int ql = 0; ql < 2; ql++)
+        lisaaPooli(omaRuudukko, a.numero, ql);
+    omaRuudukko.rakenna();
 
     kosketukset.clear();
     for (int pl = 0; pl < 2; pl++) {
@@ -336,27 +337,27 @@ void Player::tarkistaHajosikoPadit()
             const Pati& p = P.padit[i];
             if (!elossa(p) || !aarellinen(p))
                 continue;
-            for (int ql = 0; ql < 2; ql++) {
-                const int n = 2 * pl + ql;
-                const auto kokeile = [&](const Merkinta& e) {
-                    const int b = e.pooli >> 1;
-                    const Pari& pari = parit[b][n];
-                    if (!pari.kaytossa || (b == a.numero && e.indeksi == i))
-                        return;
-                    if (kosketus(p.x, p.y, e.x, e.y, pari.r))
-                        kosketukset.push_back(avain(b, n, i, e.indeksi));
-                };
-                if (suurinOma[pl][ql] >= 0)
-                    omaRuudukko[ql].kay(p.x, p.y, suurinOma[pl][ql], kokeile);
-                if (suurinMuu[pl][ql] < 0)
-                    continue;
-                // Pilots up to this one are in `muut` as they stood before they moved.
-                const Ruudukko& toiset = n == 3 && suuriErikoispooli(a) ? muutPienet : muut[ql];
-                toiset.kay(p.x, p.y, suurinMuu[pl][ql], [&](const Merkinta& e) {
-                    if ((e.pooli >> 1) > a.numero)
-                        kokeile(e);
-                });
-            }
+            // Both kinds of pool are in one grid; each entry says which pairing it is of.
+            const auto kokeile = [&](const Merkinta& e) {
+                const int b = e.pooli >> 1, n = 2 * pl + (e.pooli & 1);
+                const Pari& pari = parit[b][n];
+                if (!pari.kaytossa || (b == a.numero && e.indeksi == i))
+                    return;
+                if (kosketus(p.x, p.y, e.x, e.y, pari.r))
+                    kosketukset.push_back(avain(b, n, i, e.indeksi));
+            };
+            const double oma = std::max(suurinOma[pl][PERUS], suurinOma[pl][ERIKOIS]);
+            if (oma >= 0)
+                omaRuudukko.kay(p.x, p.y, oma, kokeile);
+            const double muu = std::max(suurinMuu[pl][PERUS], suurinMuu[pl][ERIKOIS]);
+            if (muu < 0)
+                continue;
+            // Pilots up to this one are in `muut` as they stood before they moved.
+            const Ruudukko& toiset = pl == ERIKOIS && suuriErikoispooli(a) ? muutPienet : muut;
+            toiset.kay(p.x, p.y, muu, [&](const Merkinta& e) {
+                if ((e.pooli >> 1) > a.numero)
+                    kokeile(e);
+            });
         }
     }
     if (!kierros)
