@@ -163,19 +163,19 @@ struct Ruudukko {
 // when first needed stays true for every later pilot until that pilot's own turn; they are
 // only destroyed in between, which the pass reads from the pools themselves. Outside a pass
 // the picture is taken afresh for each call.
-Ruudukko muut;                // both pool kinds
-// `muut` without the large special pools: a pilot with a large special pool meets no other
-// one, so its specials look only here.
+Ruudukko muut[2];             // by pool kind
+// The special pools of `muut` below the large size alone: a pilot with a large special pool
+// meets no other one, so its specials look only here. Sorted out of `muut` when first needed.
 Ruudukko muutPienet;
+bool muutPienetValmis = false;
 bool kierros = false;        // a movement pass is under way
 bool muutKelpaa = false;     // `muut` was taken during this pass...
 int muutAlkaen = 0;          // ...of the pilots from this index on
 Pati* muutPadit[PELAAJIA][2];
 int muutMaara[PELAAJIA][2];
-int muutMerkintoja[PELAAJIA];  // entries of each pilot in `muut`
 
 // This pilot's own pools, as they stand now.
-Ruudukko omaRuudukko;
+Ruudukko omaRuudukko[2];
 
 // Contacts found, as (pilot B, pairing, slot of p, slot of q) packed so that sorting puts them
 // in the order of the plain pass.
@@ -202,62 +202,53 @@ bool suuriErikoispooli(const Player& p)
     return p.alus.maxepadit >= SUURI_ERIKOISPOOLI;
 }
 
-// Adds pilot b's pool ql to r (and to `pienet` too when given, unless it is a large special
-// pool); gives the number added.
-int lisaaPooli(Ruudukko& r, int b, int ql, Ruudukko* pienet = nullptr)
+void lisaaPooli(Ruudukko& r, int b, int ql)
 {
     const Pooli Q = pooli(player[b], ql);
     // A pool that neither destroys nor can be destroyed meets nothing.
     if (!Q.voiHajota && !Q.hajottaa)
-        return 0;
-    if (pienet && ql == ERIKOIS && suuriErikoispooli(player[b]))
-        pienet = nullptr;
-    int n = 0;
+        return;
     for (int m = 0; m < Q.maara; m++)
-        if (elossa(Q.padit[m]) && aarellinen(Q.padit[m])) {
+        if (elossa(Q.padit[m]) && aarellinen(Q.padit[m]))
             r.lisaa(Q.padit[m].x, Q.padit[m].y, 2 * b + ql, m);
-            if (pienet)
-                pienet->lisaa(Q.padit[m].x, Q.padit[m].y, 2 * b + ql, m);
-            n++;
-        }
-    return n;
 }
 
 void otaMuut(int alkaen)
 {
-    muut.tyhjenna();
-    muutPienet.tyhjenna();
-    // Only a pilot with a large special pool, from the one asking on, looks in `muutPienet`.
-    bool pienetTarpeen = false;
-    for (int b = alkaen > 0 ? alkaen - 1 : 0; b < players; b++)
-        pienetTarpeen = pienetTarpeen || (pelissa(b) && suuriErikoispooli(player[b]));
-    for (int b = alkaen; b < players; b++) {
-        muutMerkintoja[b] = 0;
+    muut[PERUS].tyhjenna();
+    muut[ERIKOIS].tyhjenna();
+    muutPienetValmis = false;
+    for (int b = alkaen; b < players; b++)
         for (int ql = 0; ql < 2; ql++) {
             const Pooli Q = pooli(player[b], ql);
             muutPadit[b][ql] = Q.padit;
             muutMaara[b][ql] = Q.maara;
             if (pelissa(b))
-                muutMerkintoja[b] += lisaaPooli(muut, b, ql, pienetTarpeen ? &muutPienet : nullptr);
+                lisaaPooli(muut[ql], b, ql);
         }
-    }
-    muut.rakenna();
-    muutPienet.rakenna();
+    muut[PERUS].rakenna();
+    muut[ERIKOIS].rakenna();
     muutAlkaen = alkaen;
     muutKelpaa = kierros;
 }
 
-// Does `muut` still show the pilots after pilot a as they are, and are they at least a fifth
-// of what it holds? (The pilots up to a are only stepped over; when they are most of it, a
-// fresh picture of the rest costs less.)
+const Ruudukko& pienetMuut()
+{
+    if (!muutPienetValmis) {
+        muutPienet.tyhjenna();
+        for (const Merkinta& e : muut[ERIKOIS].uudet)
+            if (!suuriErikoispooli(player[e.pooli >> 1]))
+                muutPienet.lisaa(e.x, e.y, e.pooli, e.indeksi);
+        muutPienet.rakenna();
+        muutPienetValmis = true;
+    }
+    return muutPienet;
+}
+
+// Does `muut` still show the pilots after pilot a as they are?
 bool muutAjan(int a)
 {
     if (!muutKelpaa || a + 1 < muutAlkaen)
-        return false;
-    int ohitettavia = 0, kaytettavia = 0;
-    for (int b = muutAlkaen; b < players; b++)
-        (b <= a ? ohitettavia : kaytettavia) += muutMerkintoja[b];
-    if (ohitettavia > 4 * kaytettavia)
         return false;
     for (int b = a + 1; b < players; b++)
         for (int ql = 0; ql < 2; ql++) {
@@ -323,10 +314,11 @@ void Player::tarkistaHajosikoPadit()
 
     if (!muutAjan(a.numero))
         otaMuut(a.numero + 1);
-    omaRuudukko.tyhjenna();
-    for (int ql = 0; ql < 2; ql++)
-        lisaaPooli(omaRuudukko, a.numero, ql);
-    omaRuudukko.rakenna();
+    for (int ql = 0; ql < 2; ql++) {
+        omaRuudukko[ql].tyhjenna();
+        lisaaPooli(omaRuudukko[ql], a.numero, ql);
+        omaRuudukko[ql].rakenna();
+    }
 
     kosketukset.clear();
     for (int pl = 0; pl < 2; pl++) {
@@ -337,27 +329,27 @@ void Player::tarkistaHajosikoPadit()
             const Pati& p = P.padit[i];
             if (!elossa(p) || !aarellinen(p))
                 continue;
-            // Both kinds of pool are in one grid; each entry says which pairing it is of.
-            const auto kokeile = [&](const Merkinta& e) {
-                const int b = e.pooli >> 1, n = 2 * pl + (e.pooli & 1);
-                const Pari& pari = parit[b][n];
-                if (!pari.kaytossa || (b == a.numero && e.indeksi == i))
-                    return;
-                if (kosketus(p.x, p.y, e.x, e.y, pari.r))
-                    kosketukset.push_back(avain(b, n, i, e.indeksi));
-            };
-            const double oma = std::max(suurinOma[pl][PERUS], suurinOma[pl][ERIKOIS]);
-            if (oma >= 0)
-                omaRuudukko.kay(p.x, p.y, oma, kokeile);
-            const double muu = std::max(suurinMuu[pl][PERUS], suurinMuu[pl][ERIKOIS]);
-            if (muu < 0)
-                continue;
-            // Pilots up to this one are in `muut` as they stood before they moved.
-            const Ruudukko& toiset = pl == ERIKOIS && suuriErikoispooli(a) ? muutPienet : muut;
-            toiset.kay(p.x, p.y, muu, [&](const Merkinta& e) {
-                if ((e.pooli >> 1) > a.numero)
-                    kokeile(e);
-            });
+            for (int ql = 0; ql < 2; ql++) {
+                const int n = 2 * pl + ql;
+                const auto kokeile = [&](const Merkinta& e) {
+                    const int b = e.pooli >> 1;
+                    const Pari& pari = parit[b][n];
+                    if (!pari.kaytossa || (b == a.numero && e.indeksi == i))
+                        return;
+                    if (kosketus(p.x, p.y, e.x, e.y, pari.r))
+                        kosketukset.push_back(avain(b, n, i, e.indeksi));
+                };
+                if (suurinOma[pl][ql] >= 0)
+                    omaRuudukko[ql].kay(p.x, p.y, suurinOma[pl][ql], kokeile);
+                if (suurinMuu[pl][ql] < 0)
+                    continue;
+                // Pilots up to this one are in `muut` as they stood before they moved.
+                const Ruudukko& toiset = n == 3 && suuriErikoispooli(a) ? pienetMuut() : muut[ql];
+                toiset.kay(p.x, p.y, suurinMuu[pl][ql], [&](const Merkinta& e) {
+                    if ((e.pooli >> 1) > a.numero)
+                        kokeile(e);
+                });
+            }
         }
     }
     if (!kierros)
