@@ -2,8 +2,8 @@
 // and empty pools; a match of 16 computer pilots, and their decisions alone; a typical mix of
 // ships with live projectiles; every pool full (the worst case); 1 000 to 16 000 live
 // projectiles, to show the cost grows with what is alive; and the special projectiles: 16 burst
-// cluster bombs' children, and every special in use, each also with the special projectile step
-// alone (specialsOnly:1).
+// cluster bombs' children, and every special in use (at once at their fullest, and as the fuel
+// paces them), each also with the special projectile step alone (specialsOnly:1).
 // Pools are filled directly and put back every few frames, so the number alive stays put.
 #include <benchmark/benchmark.h>
 
@@ -334,8 +334,11 @@ BENCHMARK(BM_frameBurstClusterBombs)->ArgName("specialsOnly")->Arg(0)->Arg(1)->U
 
 // (e) Every ship that launches special projectiles, each pool holding what steady use keeps
 // alive (a launch every easenopeus frames living easekesto frames; ship 1's ring, ship 5's
-// pair of drones, ship 21's fan, ship 22's tail burst and a burst of ship 16 fill more).
-void BM_frameEverySpecial(benchmark::State& state)
+// pair of drones, ship 21's fan, ship 22's tail burst and a burst of ship 16 fill more). With
+// `tahdistetty` the uses are also paced by the fuel each costs (one every easefuel / tankkaus
+// frames when that is longer), as a pilot who keeps using its special can: the count alive at
+// an average moment instead of at every special's fullest at once.
+void kaikkiErikoiset(benchmark::State& state, bool tahdistetty)
 {
     const bool erikoisetVain = state.range(0) != 0;
     static const struct {
@@ -350,8 +353,10 @@ void BM_frameEverySpecial(benchmark::State& state)
         Player& p = player[i];
         const Alus& a = p.alus;
         const int kerralla = lajit[i].kerralla;
+        const double tauko = tahdistetty ? std::max(a.easenopeus, a.easefuel / a.tankkaus) : a.easenopeus;
         const int n = std::min(static_cast<int>(a.maxepadit),
-                               static_cast<int>(std::ceil(a.easekesto / a.easenopeus)) * kerralla);
+                               tahdistetty ? static_cast<int>(std::ceil(a.easekesto / tauko * kerralla))
+                                           : static_cast<int>(std::ceil(a.easekesto / tauko)) * kerralla);
         for (int k = 0; k < n; k++) {
             Pati& s = p.epati[k];
             laitaPati(s, a.easevauhti, a.epatienergia, 2 + random(a.easekesto - 2));
@@ -368,7 +373,18 @@ void BM_frameEverySpecial(benchmark::State& state)
     ajaOttelu(state, alku, erikoisetVain);
     puraOttelu();
 }
+
+void BM_frameEverySpecial(benchmark::State& state)
+{
+    kaikkiErikoiset(state, false);
+}
 BENCHMARK(BM_frameEverySpecial)->ArgName("specialsOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_frameEverySpecialFuelPaced(benchmark::State& state)
+{
+    kaikkiErikoiset(state, true);
+}
+BENCHMARK(BM_frameEverySpecialFuelPaced)->ArgName("specialsOnly")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

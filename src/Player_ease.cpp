@@ -11,6 +11,7 @@
 #include "Player_padit.h"
 #include "main.h"
 #include "scene.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -50,6 +51,14 @@ bool master()
 double rad(double kulma)
 {
     return kulma / 180 * PI;
+}
+
+// Energy a special of pilot p takes from pilot t, also for the match statistics.
+void vahingoita(const Player& p, Player& t, double maara)
+{
+    const float ennen = t.energia;
+    t.energia = static_cast<float>(t.energia - maara);
+    tilastoiOsuma(p, t, ennen - t.energia);
 }
 
 // Ship 0's raised shield.
@@ -182,7 +191,7 @@ void itsetuho(Player& p)
             continue;
         const double d = etaisyys(t.x, t.y, p.x, p.y);
         if (d < RAJAHDYS_ETAISYYS)
-            t.energia = static_cast<float>(t.energia - (e - RAJAHDYS_HEIKKENEE * d));
+            vahingoita(p, t, e - RAJAHDYS_HEIKKENEE * d);
     }
     // Projectiles of every pilot still in the match, this one's own included.
     auto pooli = [&](Pati* padit, int maara) {
@@ -302,7 +311,7 @@ void zapKaikki(Player& p)
             continue;
         if (etaisyys(t.x, t.y, p.x, p.y) < t.alus.sade * 0.785 + e) {
             if (master() && !kilpiYlhaalla(t))
-                t.energia = static_cast<float>(t.energia - p.alus.edamage);
+                vahingoita(p, t, p.alus.edamage);
             zapViiva(p, t.x, t.y);
             osui = true;
         }
@@ -376,6 +385,7 @@ void pudotus(Player& p)
                 continue;
             if (random(100) < PUDOTUS_TODENNAKOISYYS && t.energia > 1) {
                 t.energia -= 1;
+                tilastoiOsuma(p, t, 1);
                 pudotaPikkumies(p, t);
             }
         }

@@ -13,6 +13,7 @@
 #include "Sets.h"
 #include "main.h"
 #include "scene.h"
+#include "tilasto.h"
 
 bool limalaitetaan = false;
 limajuttu netlima = {0, 0, 0, 0};
@@ -42,6 +43,14 @@ double asteina(double radiaanit)
 bool kilpiYlhaalla(const Player& p)
 {
     return onPiirre(p.alus, KILPI) && p.suojapaalla;
+}
+
+// Energy a special of pilot p takes from pilot t, also for the match statistics.
+void vahingoita(const Player& p, Player& t, double maara)
+{
+    const float ennen = t.energia;
+    t.energia = static_cast<float>(t.energia - maara);
+    tilastoiOsuma(p, t, ennen - t.energia);
 }
 
 double etaisyys2(double x1, double y1, double x2, double y2)
@@ -262,8 +271,6 @@ struct Kohteet {
 const double KAIVON_ULOTTUVUUS = 40;
 const double KAIVOSOLU = 10;
 const int KAIVOSOLUJA_X = 32, KAIVOSOLUJA_Y = 24;
-// Two points closer than the reach are at most this many cells apart on each axis.
-const int KAIVON_SOLUT = 4;
 
 struct Kaivokohde {
     float x, y;
@@ -302,27 +309,31 @@ struct Kaivoruudukko {
                 }
         }
         const int soluja = KAIVOSOLUJA_X * KAIVOSOLUJA_Y;
+        const size_t n = keratyt.size();
+        // Counts, then each cell's end; placing walks every end back to its cell's start.
         alku.assign(soluja + 1, 0);
-        for (const Kaivokohde& e : keratyt)
-            alku[soluNro(e.x, e.y) + 1]++;
-        for (int c = 0; c < soluja; c++)
-            alku[c + 1] += alku[c];
-        kohteet.resize(keratyt.size());
-        paikka.assign(alku.begin(), alku.end() - 1);
-        for (const Kaivokohde& e : keratyt)
-            kohteet[paikka[soluNro(e.x, e.y)]++] = e;
+        paikka.resize(n);
+        for (size_t k = 0; k < n; k++) {
+            paikka[k] = static_cast<uint32_t>(soluNro(keratyt[k].x, keratyt[k].y));
+            alku[paikka[k]]++;
+        }
+        for (int c = 1; c < soluja; c++)
+            alku[c] += alku[c - 1];
+        alku[soluja] = static_cast<uint32_t>(n);
+        kohteet.resize(n);
+        for (size_t k = n; k-- > 0;)
+            kohteet[--alku[paikka[k]]] = keratyt[k];
     }
 
-    // Every listed projectile in the cells around (x, y): all those within the reach are among
-    // them. A row of cells is one run of entries.
+    // Every listed projectile in the cells the box of the reach around (x, y) touches: all
+    // those within the reach are among them. A row of cells is one run of entries.
     template <class F>
     void lahella(double x, double y, F f) const
     {
-        const int cx = sarake(x), cy = rivi(y);
-        const int x0 = cx > KAIVON_SOLUT ? cx - KAIVON_SOLUT : 0;
-        const int x1 = cx + KAIVON_SOLUT < KAIVOSOLUJA_X ? cx + KAIVON_SOLUT : KAIVOSOLUJA_X - 1;
-        const int y0 = cy > KAIVON_SOLUT ? cy - KAIVON_SOLUT : 0;
-        const int y1 = cy + KAIVON_SOLUT < KAIVOSOLUJA_Y ? cy + KAIVON_SOLUT : KAIVOSOLUJA_Y - 1;
+        // A hair wider, so rounding never leaves out a cell.
+        const double r = KAIVON_ULOTTUVUUS + 1e-3;
+        const int x0 = sarake(x - r), x1 = sarake(x + r);
+        const int y0 = rivi(y - r), y1 = rivi(y + r);
         for (int ry = y0; ry <= y1; ry++) {
             const uint32_t loppu = alku[ry * KAIVOSOLUJA_X + x1 + 1];
             for (uint32_t k = alku[ry * KAIVOSOLUJA_X + x0]; k < loppu; k++)
@@ -434,7 +445,7 @@ void tavallisetOsumat(Kierros& k, int i)
     const Alus& a = k.p.alus;
     k.kohteetNyt(OSUMAETAISYYS, (k.laki.piirteet & OSUU_OMISTAJAAN) != 0).osumat(s, [&](Player& t) {
         s.aika = 0;
-        t.energia = static_cast<float>(t.energia - a.edamage);
+        vahingoita(k.p, t, a.edamage);
         t.xvauhti = static_cast<float>(t.xvauhti + s.xv * a.epatipotkasu);
         t.yvauhti = static_cast<float>(t.yvauhti + s.yv * a.epatipotkasu);
     });
@@ -480,7 +491,7 @@ void ryomija(Kierros& k, int i)
         if (k.master) {
             s.aika = 0;
             if (!kilpiYlhaalla(t))
-                t.energia = static_cast<float>(t.energia - p.alus.edamage);
+                vahingoita(p, t, p.alus.edamage);
         }
         soitaTehoste(p.eosumisaani);
     }
@@ -588,7 +599,7 @@ void lennokki(Kierros& k, int i)
             if (!kilpiYlhaalla(t)) {
                 soitaTehoste(p.eosumisaani);
                 if (k.master)
-                    t.energia = static_cast<float>(t.energia - a.edamage);
+                    vahingoita(p, t, a.edamage);
             }
             zapViiva(p, s, t);
         }
@@ -612,7 +623,7 @@ void kranaatti(Kierros& k, int i)
         if (k.master)
             s.aika = 0;
         kranaatinSirpaleet(t, s);
-        t.energia = static_cast<float>(t.energia - p.alus.edamage);
+        vahingoita(p, t, p.alus.edamage);
         t.xvauhti = static_cast<float>(t.xvauhti + s.xv * p.alus.epatipotkasu);
         t.yvauhti = static_cast<float>(t.yvauhti + s.yv * p.alus.epatipotkasu);
     });
@@ -640,7 +651,7 @@ void kaivo(Kierros& k, int i)
             t.yvauhti = static_cast<float>(t.yvauhti - wy / d2 * veto);
         }
         if (d < (a.epatisade + t.alus.sade) * KOSKETUSKERROIN)
-            t.energia = static_cast<float>(t.energia - a.edamage);
+            vahingoita(p, t, a.edamage);
     }
     // Each projectile feels each well once, so visiting them by cells gives what visiting them
     // pilot by pilot, slot by slot would.
@@ -653,12 +664,16 @@ void kaivo(Kierros& k, int i)
         Pati& q = *e.pati;
         if (q.aika <= 0)
             return;
-        const double d = std::sqrt(d2);
         if (d2 > 0) {
             q.xv = static_cast<float>(q.xv - wx / d2 * 0.08 * 5);
             q.yv = static_cast<float>(q.yv - wy / d2 * 0.08 * 5);
         }
-        if (master && d < (a.epatisade + e.sade) * KOSKETUSKERROIN) {
+        if (!master)
+            return;
+        // The distance itself only for those that may be in the burning reach: a hair past its
+        // square, so the exact test below still decides.
+        const double raja = (a.epatisade + e.sade) * KOSKETUSKERROIN;
+        if (d2 < raja * raja * (1 + 1e-9) && std::sqrt(d2) < raja) {
             q.energia = static_cast<float>(q.energia - a.edamage);
             if (q.energia < 0)
                 q.aika = 0;
@@ -739,7 +754,7 @@ void rypale16(Kierros& k, int i)
         soitaTehoste(p.eosumisaani);
         if (k.master) {
             s.aika = 0;
-            t.energia = static_cast<float>(t.energia - p.alus.edamage);
+            vahingoita(p, t, p.alus.edamage);
         }
     });
 }
@@ -798,7 +813,7 @@ void miina(Kierros& k, int i)
     Player& p = k.p;
     Pati& s = p.epati[i];
     k.kohteetNyt(MIINAETAISYYS, false).osumat(s, [&](Player& t) {
-        t.energia = static_cast<float>(t.energia - p.alus.edamage);
+        vahingoita(p, t, p.alus.edamage);
         s.aika = 0;
         soitaTehoste(p.eosumisaani);
     });
@@ -843,7 +858,7 @@ void aikapommi(Kierros& k, int i)
         Player& t = player[j];
         double d;
         if (pelissa(j) && !kilpiYlhaalla(t) && pomminSisalla(s, t.x, t.y, d))
-            t.energia = static_cast<float>(t.energia - (damage - 3.2 * d));
+            vahingoita(p, t, damage - 3.2 * d);
     }
     if (k.master) {
         for (int j = 0; j < players; j++) {

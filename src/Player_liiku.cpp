@@ -63,8 +63,10 @@ void laskeSyoksy(Player& p)
         const double dx = px - kohde.x, dy = py - kohde.y;
         const double raja = (kohde.alus.sade + 0.2) * 0.785;
         if (dx * dx + dy * dy < raja * raja) {
-            if (!joinpeli)
+            if (!joinpeli) {
                 kohde.energia -= p.alus.edamage;
+                tilastoiOsuma(p, kohde, p.alus.edamage);
+            }
             p.ampumispuoli = 1;
             soitaTehoste(p.eosumisaani);
         }

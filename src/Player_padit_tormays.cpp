@@ -164,6 +164,10 @@ struct Ruudukko {
 // only destroyed in between, which the pass reads from the pools themselves. Outside a pass
 // the picture is taken afresh for each call.
 Ruudukko muut[2];             // by pool kind
+// The special pools of `muut` below the large size alone: a pilot with a large special pool
+// meets no other one, so its specials look only here. Sorted out of `muut` when first needed.
+Ruudukko muutPienet;
+bool muutPienetValmis = false;
 bool kierros = false;        // a movement pass is under way
 bool muutKelpaa = false;     // `muut` was taken during this pass...
 int muutAlkaen = 0;          // ...of the pilots from this index on
@@ -193,6 +197,11 @@ bool aarellinen(const Pati& s)
     return std::isfinite(s.x) && std::isfinite(s.y);
 }
 
+bool suuriErikoispooli(const Player& p)
+{
+    return p.alus.maxepadit >= SUURI_ERIKOISPOOLI;
+}
+
 void lisaaPooli(Ruudukko& r, int b, int ql)
 {
     const Pooli Q = pooli(player[b], ql);
@@ -208,6 +217,7 @@ void otaMuut(int alkaen)
 {
     muut[PERUS].tyhjenna();
     muut[ERIKOIS].tyhjenna();
+    muutPienetValmis = false;
     for (int b = alkaen; b < players; b++)
         for (int ql = 0; ql < 2; ql++) {
             const Pooli Q = pooli(player[b], ql);
@@ -220,6 +230,19 @@ void otaMuut(int alkaen)
     muut[ERIKOIS].rakenna();
     muutAlkaen = alkaen;
     muutKelpaa = kierros;
+}
+
+const Ruudukko& pienetMuut()
+{
+    if (!muutPienetValmis) {
+        muutPienet.tyhjenna();
+        for (const Merkinta& e : muut[ERIKOIS].uudet)
+            if (!suuriErikoispooli(player[e.pooli >> 1]))
+                muutPienet.lisaa(e.x, e.y, e.pooli, e.indeksi);
+        muutPienet.rakenna();
+        muutPienetValmis = true;
+    }
+    return muutPienet;
 }
 
 // Does `muut` still show the pilots after pilot a as they are?
@@ -246,8 +269,10 @@ void Player::tarkistaHajosikoPadit()
 
     // Which pairings run, and with what radius.
     Pari parit[PELAAJIA][4] = {};
-    // Largest reach between each of our pool kinds and each kind of the others' (-1: none).
-    double suurin[2][2] = {{-1, -1}, {-1, -1}};
+    // Largest reach between each of our pool kinds and each kind of our own (oma) and of the
+    // later pilots' (muu) pools (-1: none).
+    double suurinOma[2][2] = {{-1, -1}, {-1, -1}};
+    double suurinMuu[2][2] = {{-1, -1}, {-1, -1}};
     for (int b = a.numero; b < players; b++) {
         if (!pelissa(b))
             continue;
@@ -271,13 +296,18 @@ void Player::tarkistaHajosikoPadit()
             if (!pari.kaytossa || P.maara == 0 || Q.maara == 0)
                 continue;
             // A contact is inside the reach on both axes.
-            suurin[pl][ql] = std::max(suurin[pl][ql], pari.r * KOSKETUSKERROIN);
+            double& suurin = (b == a.numero ? suurinOma : suurinMuu)[pl][ql];
+            suurin = std::max(suurin, pari.r * KOSKETUSKERROIN);
         }
     }
+    double suurin[2];  // by our pool kind, over everything
+    for (int pl = 0; pl < 2; pl++)
+        suurin[pl] = std::max(std::max(suurinOma[pl][0], suurinOma[pl][1]),
+                              std::max(suurinMuu[pl][0], suurinMuu[pl][1]));
     // Nothing of ours alive that could touch anything: no grid needed.
     bool jotain = false;
     for (int pl = 0; pl < 2 && !jotain; pl++)
-        for (int i = 0; std::max(suurin[pl][0], suurin[pl][1]) >= 0 && i < omat[pl].maara && !jotain; i++)
+        for (int i = 0; suurin[pl] >= 0 && i < omat[pl].maara && !jotain; i++)
             jotain = elossa(omat[pl].padit[i]);
     if (!jotain)
         return;
@@ -292,7 +322,7 @@ void Player::tarkistaHajosikoPadit()
 
     kosketukset.clear();
     for (int pl = 0; pl < 2; pl++) {
-        if (std::max(suurin[pl][0], suurin[pl][1]) < 0)
+        if (suurin[pl] < 0)
             continue;
         const Pooli& P = omat[pl];
         for (int i = 0; i < P.maara; i++) {
@@ -300,8 +330,6 @@ void Player::tarkistaHajosikoPadit()
             if (!elossa(p) || !aarellinen(p))
                 continue;
             for (int ql = 0; ql < 2; ql++) {
-                if (suurin[pl][ql] < 0)
-                    continue;
                 const int n = 2 * pl + ql;
                 const auto kokeile = [&](const Merkinta& e) {
                     const int b = e.pooli >> 1;
@@ -311,9 +339,13 @@ void Player::tarkistaHajosikoPadit()
                     if (kosketus(p.x, p.y, e.x, e.y, pari.r))
                         kosketukset.push_back(avain(b, n, i, e.indeksi));
                 };
-                omaRuudukko[ql].kay(p.x, p.y, suurin[pl][ql], kokeile);
+                if (suurinOma[pl][ql] >= 0)
+                    omaRuudukko[ql].kay(p.x, p.y, suurinOma[pl][ql], kokeile);
+                if (suurinMuu[pl][ql] < 0)
+                    continue;
                 // Pilots up to this one are in `muut` as they stood before they moved.
-                muut[ql].kay(p.x, p.y, suurin[pl][ql], [&](const Merkinta& e) {
+                const Ruudukko& toiset = n == 3 && suuriErikoispooli(a) ? pienetMuut() : muut[ql];
+                toiset.kay(p.x, p.y, suurinMuu[pl][ql], [&](const Merkinta& e) {
                     if ((e.pooli >> 1) > a.numero)
                         kokeile(e);
                 });

@@ -7,6 +7,7 @@
 
 #include "audio.h"
 #include "test_frame_ottelu.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -482,13 +483,23 @@ TEST_F(Ease, TheBlastKillsItsPilotAndHurtsByDistance)
         q.pooli[q.i].energia = q.energia;
     }
     p.energia = 13;
+    Ottelutilasto tilastot{};
+    tilasto = &tilastot;
     p.ease();
+    tilasto = nullptr;
     EXPECT_EQ(p.energia, 0);
     EXPECT_EQ(kuului(p), HILJAA);
+    double yhteensa = 0;
+    int osuttuja = 0;
     for (int k = 0; k < 7; k++) {
         SCOPED_TRACE(testing::Message() << "pilot " << k + 1);
         EXPECT_NEAR(500 - player[k + 1].energia, kohteet[k].menetys, 1e-3);
+        yhteensa += kohteet[k].menetys;
+        osuttuja += kohteet[k].menetys > 0;
     }
+    // Every pilot the blast hurt is one hit in the statistics, with what it took.
+    EXPECT_EQ(tilastot.osumat[0], osuttuja);
+    EXPECT_NEAR(tilastot.vahinko[0], yhteensa, 1e-3);
     for (const Pisto& q : pistot) {
         SCOPED_TRACE(testing::Message() << "projectile at " << q.etaisyys);
         EXPECT_EQ(q.pooli[q.i].aika, q.aikaJalkeen);
@@ -936,6 +947,31 @@ TEST_F(Ease, TheFlightStepPressesTheSpecial)
     EXPECT_EQ(kuului(r), EAMPUMIS);
     EXPECT_FLOAT_EQ(r.easeviive, 49);
     joinpeli = false;
+}
+
+// Ship 20's ring leaves from the flight step, one bolt a frame into slot n = 50 - easeviive.
+// The delay is already 49 when the flight step first looks, so the ring is slots 1 to 49: the
+// bolt of slot 0, straight ahead, never leaves.
+TEST_F(Ease, ShipTwentysRingLeavesOneBoltAFrameFromSlotOneToFortyNine)
+{
+    Player& p = kayttaja(20);
+    p.xvauhti = p.yvauhti = 0;
+    p.pease = true;
+    p.liiku();
+    p.pease = false;
+    EXPECT_EQ(p.ampumispuoli, 3);
+    // Slot 1 at 2 pi / 50 + 30 degrees = 0.6492625 rad, 6 out from (10, 20), flying 0.7.
+    tarkista(p.epati[1], {1, 14.779179, 23.627595, 0.557571, 0.423219, 100, 3, 37.2});
+    EXPECT_EQ(elossa(p), 1);
+    for (int frame = 2; frame <= 60; frame++) {
+        p.liiku();
+        EXPECT_EQ(elossa(p), std::min(frame, 49)) << "frame " << frame;
+    }
+    EXPECT_EQ(p.epati[0].aika, 0);
+    EXPECT_EQ(p.ampumispuoli, 1) << "the ring ended with the delay at 1";
+    // Halfway round, slot 25 at 3.6651915 rad; the last, slot 49, at 6.6811205 rad.
+    tarkista(p.epati[25], {25, 4.803848, 16.999999, -0.606218, -0.35, 100, 3, -150});
+    tarkista(p.epati[49], {49, 15.531179, 22.325094, 0.645304, 0.271261, 100, 3, 22.8});
 }
 
 // Every ship holding its special key through a long crowded match: each use stays inside the

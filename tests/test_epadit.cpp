@@ -4,9 +4,11 @@
 // Pools are set up directly; nothing here needs the special key.
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "Player_epadit.h"
 #include "test_frame_ottelu.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -84,10 +86,20 @@ TEST_F(Erikoiset, EachLawHurtsItsOwnerAndAnEnemyAsItsShipSaysOnAMasterAndOnAClie
                 erikois(p, 0, osuttu.x, osuttu.y, 0, 0, t.aika);
                 joinpeli = client;
                 std::srand(5);
+                Ottelutilasto tilastot{};
+                for (int& o : tilastot.viimeinenOsuja)
+                    o = OSUJA_EI;
+                tilasto = &tilastot;
                 p.liikutaePadit();
+                tilasto = nullptr;
                 const double odotus = (!client || t.kaikilla) ? (omalle ? t.omistajalle : t.kohteelle) : 0;
                 EXPECT_FLOAT_EQ(p.energia, static_cast<float>(alus[t.laiva].energia - (omalle ? odotus : 0)));
                 EXPECT_FLOAT_EQ(kohde.energia, static_cast<float>(alus[1].energia - (omalle ? 0 : odotus)));
+                // The statistics count a hit on another pilot with what it took; one's own are none.
+                const bool osuma = !omalle && odotus > 0;
+                EXPECT_EQ(tilastot.osumat[0], osuma ? 1 : 0);
+                EXPECT_NEAR(tilastot.vahinko[0], osuma ? odotus : 0, 1e-4);
+                EXPECT_EQ(tilastot.viimeinenOsuja[1], osuma ? 0 : OSUJA_EI);
                 joinpeli = false;
             }
 }
@@ -384,6 +396,114 @@ TEST_F(Erikoiset, TheWellPullsPilotsAndShotsAndBurnsShieldedShipZeroToo)
     // Every frame again.
     p.liikutaePadit();
     EXPECT_FLOAT_EQ(kilpi.energia, 50 - 3.0f);
+}
+
+// The wells find the projectiles they pull through cells; whatever the crowd, every pool must
+// end exactly as a plain walk gives: well by well in slot order, pilot by pilot, primary
+// before special, slot by slot.
+TEST_F(Erikoiset, WellsPullAndBurnExactlyAsAPlainWalkOverEveryProjectile)
+{
+    struct Kopio {
+        std::vector<Pati> padit[2];
+    };
+    const int laivat[] = {9, 16, 21, 9, 1, 4, 8, 23};
+    players = 8;
+    int vedettyja = 0, poltettuja = 0;
+    for (unsigned siemen = 1; siemen <= 6; siemen++) {
+        const bool client = siemen % 3 == 0;
+        SCOPED_TRACE(testing::Message() << "seed " << siemen << (client ? ", client" : ", master"));
+        std::srand(siemen);
+        // Everything crowded into a box around (40, 30), where the wells are too.
+        for (int j = 0; j < players; j++) {
+            Player& t = aseta(j, laivat[j], static_cast<float>(random(120) - 20), static_cast<float>(random(100) - 20));
+            for (int laji = 0; laji < 2; laji++) {
+                Pati* padit = laji ? t.epati : t.pati;
+                const int n = static_cast<int>(laji ? t.alus.maxepadit : t.alus.maxpadit);
+                for (int i = 0; i < n; i++) {
+                    Pati& q = padit[i];
+                    q = Pati();
+                    q.aika = random(10) < 7 ? static_cast<short>(2 + random(100)) : 0;
+                    q.x = static_cast<float>(random(120) - 20);
+                    q.y = static_cast<float>(random(100) - 20);
+                    q.xv = static_cast<float>(random(2) - 1);
+                    q.yv = static_cast<float>(random(2) - 1);
+                    q.energia = static_cast<float>(random(4) - 0.5);
+                }
+            }
+        }
+        Player& p = player[0];
+        // Some shots sit right on a well after it moves, some exactly where a well is.
+        for (int k = 0; k < 3; k++) {
+            const Pati& w = p.epati[k];
+            Pati& q = player[2 + k].pati[k];
+            q.aika = 5;
+            q.x = w.x + w.xv;
+            q.y = w.y + w.yv;
+        }
+        std::vector<Kopio> kopiot(players);
+        for (int j = 0; j < players; j++) {
+            kopiot[j].padit[0].assign(player[j].pati, player[j].pati + maksimipadit);
+            kopiot[j].padit[1].assign(player[j].epati, player[j].epati + maksimiepadit);
+        }
+        std::vector<bool> toimii(maksimiepadit);
+        for (int i = 0; i < maksimiepadit; i++)
+            toimii[i] = i < p.alus.maxepadit && p.epati[i].aika > 0;
+
+        joinpeli = client;
+        p.liikutaePadit();
+        joinpeli = false;
+
+        // The wells act from where they moved to, each once.
+        const Alus& a = p.alus;
+        for (int w = 0; w < maksimiepadit; w++) {
+            if (!toimii[w])
+                continue;
+            const Pati& kaivo = p.epati[w];
+            for (int j = 1; j < players; j++) {
+                const Player& t = player[j];
+                const double sateet[2] = {t.alus.patisade, t.alus.epatisade};
+                const double maarat[2] = {t.alus.maxpadit, t.alus.maxepadit};
+                for (int laji = 0; laji < 2; laji++)
+                    for (int i = 0; i < maarat[laji]; i++) {
+                        Pati& q = kopiot[j].padit[laji][i];
+                        if (q.aika <= 0)
+                            continue;
+                        const double wx = static_cast<double>(q.x) - kaivo.x, wy = static_cast<double>(q.y) - kaivo.y;
+                        const double d2 = wx * wx + wy * wy, d = std::sqrt(d2);
+                        if (!(d < 40))
+                            continue;
+                        if (d2 > 0) {
+                            q.xv = static_cast<float>(q.xv - wx / d2 * 0.08 * 5);
+                            q.yv = static_cast<float>(q.yv - wy / d2 * 0.08 * 5);
+                            vedettyja++;
+                        }
+                        if (!client && d < (a.epatisade + sateet[laji]) * 0.785) {
+                            q.energia = static_cast<float>(q.energia - a.edamage);
+                            if (q.energia < 0)
+                                q.aika = 0;
+                            poltettuja++;
+                        }
+                    }
+            }
+        }
+        for (int j = 1; j < players; j++)
+            for (int laji = 0; laji < 2; laji++) {
+                const Pati* padit = laji ? player[j].epati : player[j].pati;
+                const std::vector<Pati>& v = kopiot[j].padit[laji];
+                for (size_t i = 0; i < v.size(); i++)
+                    if (padit[i].xv != v[i].xv || padit[i].yv != v[i].yv || padit[i].aika != v[i].aika ||
+                        padit[i].energia != v[i].energia || padit[i].x != v[i].x || padit[i].y != v[i].y) {
+                        ADD_FAILURE() << "pilot " << j << (laji ? " special " : " primary ") << i << ": xv "
+                                      << padit[i].xv << " yv " << padit[i].yv << " aika " << padit[i].aika
+                                      << " energia " << padit[i].energia << ", the plain walk gives " << v[i].xv
+                                      << " " << v[i].yv << " " << v[i].aika << " " << v[i].energia;
+                        break;
+                    }
+            }
+    }
+    // The crowds must really have been pulled and burnt.
+    EXPECT_GT(vedettyja, 5000);
+    EXPECT_GT(poltettuja, 20);
 }
 
 TEST_F(Erikoiset, SlimeThrowersStickToEnemiesOnlyAndSlimeStopsAtThirtyBlobs)

@@ -764,11 +764,13 @@ TEST_F(PatiPatia, RandomCrowdedPoolsEndExactlyAsThePlainPassOverEveryPair)
 TEST_F(PatiPatia, InAMovementPassEachPilotMovingOnlyItsOwnStillEndsAsThePlainPass)
 {
     // As in a frame: each pilot's step moves its own shots and fires new ones, a zap may
-    // destroy someone else's, then its contacts are tested.
-    const int laivat[] = {2, 21, 22, 8, 3, 17, 16};
+    // destroy someone else's, then its contacts are tested. Large pools last, and large pools
+    // first (then the later pilots are soon a small part of all there is to meet).
+    const int jarjestykset[][7] = {{2, 21, 22, 8, 3, 17, 16}, {16, 21, 22, 8, 2, 17, 3}};
     players = 7;
-    for (unsigned siemen = 1; siemen <= 4; siemen++) {
+    for (unsigned siemen = 1; siemen <= 8; siemen++) {
         SCOPED_TRACE(testing::Message() << "seed " << siemen);
+        const int* laivat = jarjestykset[siemen % 2];
         std::srand(siemen);
         for (int j = 0; j < players; j++)
             taytaSatunnaisesti(laivat[j], aseta(j, laivat[j], -150, -110), 16);
