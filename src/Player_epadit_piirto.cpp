@@ -94,17 +94,24 @@ void Player::piirraLimat()
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    glBindTexture(GL_TEXTURE_2D, texture[LIMA_TEKSTUURI]);
-    glColor4f(0.1f, 0.7f, 0.1f, 1);
-    // The blob rides and turns with the ship: turned by the ship's heading, placed from it.
+    // The blob rides and turns with the ship: turned by the ship's heading, placed from it. The
+    // texture and colour are set only when a blob is drawn.
     const float a = (kulma - 90) * static_cast<float>(M_PI) / 180, c = std::cos(a), sn = std::sin(a);
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
+    bool alussa = true;
     for (int i = 0; i < LIMOJA; i++) {
         const Pati& blob = lima[i];
-        if (blob.aika > 0)
-            spriteKulmat(x + blob.x * c - blob.y * sn, y + blob.x * sn + blob.y * c, -35, LIMAN_KOKO, c, sn);
+        if (blob.aika <= 0)
+            continue;
+        if (alussa) {
+            glBindTexture(GL_TEXTURE_2D, texture[LIMA_TEKSTUURI]);
+            glColor4f(0.1f, 0.7f, 0.1f, 1);
+            glBegin(GL_QUADS);
+            glNormal3f(0, 0, 1);
+            alussa = false;
+        }
+        spriteKulmat(x + blob.x * c - blob.y * sn, y + blob.x * sn + blob.y * c, -35, LIMAN_KOKO, c, sn);
     }
-    glEnd();
+    if (!alussa)
+        glEnd();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

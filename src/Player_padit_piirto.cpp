@@ -122,18 +122,24 @@ void lataukset(const Player& p, const PatiPiirto&)
 void kranaatit(const Player& p, const PatiPiirto&)
 {
     const Kierto kamera = kierto(alfa, 0, 0, 1) * kierto(beta, 0, 1, 0);
-    glColor4f(1, 1, 1, 1);
     for (int sirpaleet = 0; sirpaleet < 2; sirpaleet++) {
-        glBindTexture(GL_TEXTURE_2D, sirpaleet ? p.alus.patitexture : p.alus.texture2);
         const double s = static_cast<float>(sirpaleet ? p.alus.patisade : p.alus.epatisade);
-        glBegin(GL_QUADS);
-        glNormal3d(kamera.m[0][2], kamera.m[1][2], kamera.m[2][2]);
+        bool alussa = true;
         for (int i = sirpaleet; i < (sirpaleet ? p.alus.maxpadit : 1); i++) {
             const Pati& q = p.pati[i];
-            if (q.aika > 0)
-                kaannetytKulmat(kamera, q.x, q.y, s, 1, 0);
+            if (q.aika <= 0)
+                continue;
+            if (alussa) {
+                glColor4f(1, 1, 1, 1);
+                glBindTexture(GL_TEXTURE_2D, sirpaleet ? p.alus.patitexture : p.alus.texture2);
+                glBegin(GL_QUADS);
+                glNormal3d(kamera.m[0][2], kamera.m[1][2], kamera.m[2][2]);
+                alussa = false;
+            }
+            kaannetytKulmat(kamera, q.x, q.y, s, 1, 0);
         }
-        glEnd();
+        if (!alussa)
+            glEnd();
     }
 }
 
@@ -216,16 +222,21 @@ const ViivaPiirto& viivapiirto(int numero)
 // One trail's lit puffs: red glows of the ship's trail size, in one batch.
 void jalki(const Kaasujalki* j, float koko)
 {
-    glBindTexture(GL_TEXTURE_2D, texture[HEHKU]);
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
+    bool alussa = true;
     for (int i = 0; i < KAASUJALKIA; i++) {
         if (j[i].alpha <= 0)
             continue;
+        if (alussa) {
+            glBindTexture(GL_TEXTURE_2D, texture[HEHKU]);
+            glBegin(GL_QUADS);
+            glNormal3f(0, 0, 1);
+            alussa = false;
+        }
         glColor4f(1, 0, 0, static_cast<float>(j[i].alpha));
         spriteKulmat(static_cast<float>(j[i].x), static_cast<float>(j[i].y), -35, 2 * koko);
     }
-    glEnd();
+    if (!alussa)
+        glEnd();
 }
 
 // Panels of up to ten pilots: the four corners first, then down the two sides. Pilots from

@@ -23,22 +23,25 @@ void Player::piirraAlkuSirpaleet()
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    if (alkusirpale) {
-        glBindTexture(GL_TEXTURE_2D, texture[18]);
-        glBegin(GL_QUADS);
-        glNormal3f(0, 0, 1);
-        for (int i = 0; i < alkusirpaleita; i++) {
-            const Sirpale& s = alkusirpale[i];
-            if (s.aika <= 0)
-                continue;
-            const double t = 1 - s.aika / s.maxaika;
-            const float k = static_cast<float>(s.koko);
-            glColor4f(static_cast<float>(s.red), static_cast<float>(s.green), static_cast<float>(s.blue),
-                      static_cast<float>(1 - t * t));
-            // The fragment is placed from the ship.
-            spriteKulmat(x + static_cast<float>(s.x), y + static_cast<float>(s.y), -35 + static_cast<float>(s.z), k);
+    bool alussa = true;
+    for (int i = 0; alkusirpale && i < alkusirpaleita; i++) {
+        const Sirpale& s = alkusirpale[i];
+        if (s.aika <= 0)
+            continue;
+        if (alussa) {
+            glBindTexture(GL_TEXTURE_2D, texture[18]);
+            glBegin(GL_QUADS);
+            glNormal3f(0, 0, 1);
+            alussa = false;
         }
-        glEnd();
+        const double t = 1 - s.aika / s.maxaika;
+        glColor4f(static_cast<float>(s.red), static_cast<float>(s.green), static_cast<float>(s.blue),
+                  static_cast<float>(1 - t * t));
+        // The fragment is placed from the ship.
+        spriteKulmat(x + static_cast<float>(s.x), y + static_cast<float>(s.y), -35 + static_cast<float>(s.z),
+                     static_cast<float>(s.koko));
     }
+    if (!alussa)
+        glEnd();
     glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
 }
