@@ -247,7 +247,8 @@ void sieni()
     gluCylinder(mallikvadri, 0.1, 0.1, 1, tas(5, 7), tas(1, 1));
     glPopMatrix();
     glTranslatef(0, 1, 0);
-    // The cap's roundness is ours to choose: thinned like the ship parts, and left out of the floor.
+    // The cap is thinned in the coarser sets like the ship parts and left out of the floor; the
+    // stem and the spots keep their tessellation.
     vari(0.8f, 0.1f, 0.1f, 0.5f);
     if (!omatPois()) {
         glPushMatrix();
