@@ -3,7 +3,8 @@
 # seconds under a virtual X display, then quits and prints the run statistics: how many frames the
 # simulation ran (it should keep the configured 100 per second) and how many were drawn. The match
 # is played twice, with the software renderer on 2 raster threads and on all cores, and the drawn
-# fps of both are printed last, as bench_draw reports its frame times.
+# fps of both are printed last, as bench_draw reports its frame times, with the machine's load
+# average before each run (the machine may be shared: compare builds run in turn, not alone).
 # Usage: scripts/measure_match.sh [seconds]   (after scripts/build.sh)
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,11 +42,13 @@ for threads in 2 all; do
         export LP_NUM_THREADS
         echo "--- $threads raster threads"
     fi
+    load=$(cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo unknown)
+    echo "load average before the run: $load"
     cp "$work/sets.txt" "$work/sets.keep"
     xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$work/drive.sh" "$work" "$secs" "$build/tests/xprobe" 2>/dev/null
     cp "$work/sets.keep" "$work/sets.txt"
     grep -E "^(frames drawn|time:|drawn fps|calculated fps)" "$work/out.txt" || echo "no statistics: the game did not end normally"
     fps=$(grep -E "^drawn fps" "$work/out.txt" | head -1 | sed 's/[^0-9.]*\([0-9.]*\).*/\1/')
-    summary="$summary threads=$threads drawn_fps=$fps"
+    summary="$summary threads=$threads drawn_fps=$fps load=$load"
 done
 echo "drawn fps:$summary"

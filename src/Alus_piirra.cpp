@@ -374,9 +374,9 @@ void nimikyltti(float kulma, float s, const char* nimi)
     glRotatef(kulma, 0, 0, 1);
     const float k = static_cast<float>(camposz * 0.0035 + 0.5);
     const float x = static_cast<float>(-0.4 * gl_pituus(nimi));
-    gl_println(x, -s / 2, 0, nimi, k);
+    tekstiEranaan(x, -s / 2, 0, nimi, k);
     glRotatef(-180, 0, 0, 1);
-    gl_println(x, -s / 2, 0, nimi, k);
+    tekstiEranaan(x, -s / 2, 0, nimi, k);
     glPopMatrix();
 }
 

@@ -94,26 +94,24 @@ void Player::piirraLimat()
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
-    bool sidottu = false;
+    // The blob rides and turns with the ship: turned by the ship's heading, placed from it. The
+    // texture and colour are set only when a blob is drawn.
+    const float a = (kulma - 90) * static_cast<float>(M_PI) / 180, c = std::cos(a), sn = std::sin(a);
+    bool alussa = true;
     for (int i = 0; i < LIMOJA; i++) {
         const Pati& blob = lima[i];
         if (blob.aika <= 0)
             continue;
-        if (!sidottu) {
+        if (alussa) {
             glBindTexture(GL_TEXTURE_2D, texture[LIMA_TEKSTUURI]);
-            sidottu = true;
+            glColor4f(0.1f, 0.7f, 0.1f, 1);
+            glBegin(GL_QUADS);
+            glNormal3f(0, 0, 1);
+            alussa = false;
         }
-        // The blob rides and turns with the ship.
-        glPushMatrix();
-        glTranslatef(x, y, -35);
-        glRotatef(kulma - 90, 0, 0, 1);
-        glTranslatef(blob.x, blob.y, 0);
-        glColor4f(0.1f, 0.7f, 0.1f, 1);
-        glBegin(GL_QUADS);
-        glNormal3f(0, 0, 1);
-        kulmat(0, 0, 0, LIMAN_KOKO, 1, 0);
-        glEnd();
-        glPopMatrix();
+        spriteKulmat(x + blob.x * c - blob.y * sn, y + blob.x * sn + blob.y * c, -35, LIMAN_KOKO, c, sn);
     }
+    if (!alussa)
+        glEnd();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -51,6 +51,20 @@ Kierto operator*(const Kierto& a, const Kierto& b)
     return t;
 }
 
+// The corners of a sprite of half-size s at (x, y, -35): turned along its heading (cosine c,
+// sine sn) in its own plane, lifted one unit, then turned by r; inside glBegin(GL_QUADS).
+void kaannetytKulmat(const Kierto& kierto, double x, double y, double s, double c, double sn)
+{
+    static const double kulmat[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
+    const double (&r)[3][3] = kierto.m;
+    for (const auto& k : kulmat) {
+        const double kx = s * (k[0] * c - k[1] * sn), ky = s * (k[0] * sn + k[1] * c);
+        glTexCoord2d(k[2], k[3]);
+        glVertex3d(x + r[0][0] * kx + r[0][1] * ky + r[0][2], y + r[1][0] * kx + r[1][1] * ky + r[1][2],
+                   -35 + r[2][0] * kx + r[2][1] * ky + r[2][2]);
+    }
+}
+
 // Plain sprites with the projectile texture, turned to the camera in the 3D view (by alfa
 // about z, beta about y and back by alfa) and along their heading. A full pool is hundreds of
 // sprites, so their corners are turned here and sent in one batch instead of one matrix each.
@@ -60,23 +74,16 @@ void lentavat(const Player& p, const PatiPiirto& t)
     Kierto kamera = kierto(0, 0, 0, 1);
     if (sets && sets->cammode == 0)
         kamera = kierto(alfa, 0, 0, 1) * kierto(beta, 0, 1, 0) * kierto(-alfa, 0, 0, 1);
-    const double (&r)[3][3] = kamera.m;
     const double s = static_cast<float>(p.alus.patisade);
-    static const double kulmat[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
     glColor4f(t.r, t.g, t.b, t.a);
     glBegin(GL_QUADS);
-    glNormal3d(r[0][2], r[1][2], r[2][2]);
+    glNormal3d(kamera.m[0][2], kamera.m[1][2], kamera.m[2][2]);
     for (int i = 0; i < p.alus.maxpadit; i++) {
         const Pati& q = p.pati[i];
         if (q.aika <= 0)
             continue;
-        const double a = (q.kulma - 90) * M_PI / 180, c = std::cos(a), sn = std::sin(a);
-        for (const auto& k : kulmat) {
-            const double x = s * (k[0] * c - k[1] * sn), y = s * (k[0] * sn + k[1] * c);
-            glTexCoord2d(k[2], k[3]);
-            glVertex3d(q.x + r[0][0] * x + r[0][1] * y + r[0][2], q.y + r[1][0] * x + r[1][1] * y + r[1][2],
-                       -35 + r[2][0] * x + r[2][1] * y + r[2][2]);
-        }
+        const double a = (q.kulma - 90) * M_PI / 180;
+        kaannetytKulmat(kamera, q.x, q.y, s, std::cos(a), std::sin(a));
     }
     glEnd();
 }
@@ -110,26 +117,29 @@ void lataukset(const Player& p, const PatiPiirto&)
     glEnable(GL_TEXTURE_2D);
 }
 
-// The shell (slot 0) with the ship's second texture, its fragments with the projectile texture.
+// The shell (slot 0) with the ship's second texture, then its fragments with the projectile
+// texture in one batch; all turned by alfa about z and beta about y.
 void kranaatit(const Player& p, const PatiPiirto&)
 {
-    for (int i = 0; i < p.alus.maxpadit; i++) {
-        const Pati& q = p.pati[i];
-        if (q.aika <= 0)
-            continue;
-        glPushMatrix();
-        glTranslatef(q.x, q.y, -35);
-        glRotatef(alfa, 0, 0, 1);
-        glRotatef(beta, 0, 1, 0);
-        glColor4f(1, 1, 1, 1);
-        if (i == 0) {
-            glBindTexture(GL_TEXTURE_2D, p.alus.texture2);
-            piirraSprite(static_cast<float>(p.alus.epatisade));
-        } else {
-            glBindTexture(GL_TEXTURE_2D, p.alus.patitexture);
-            piirraSprite(static_cast<float>(p.alus.patisade));
+    const Kierto kamera = kierto(alfa, 0, 0, 1) * kierto(beta, 0, 1, 0);
+    for (int sirpaleet = 0; sirpaleet < 2; sirpaleet++) {
+        const double s = static_cast<float>(sirpaleet ? p.alus.patisade : p.alus.epatisade);
+        bool alussa = true;
+        for (int i = sirpaleet; i < (sirpaleet ? p.alus.maxpadit : 1); i++) {
+            const Pati& q = p.pati[i];
+            if (q.aika <= 0)
+                continue;
+            if (alussa) {
+                glColor4f(1, 1, 1, 1);
+                glBindTexture(GL_TEXTURE_2D, sirpaleet ? p.alus.patitexture : p.alus.texture2);
+                glBegin(GL_QUADS);
+                glNormal3d(kamera.m[0][2], kamera.m[1][2], kamera.m[2][2]);
+                alussa = false;
+            }
+            kaannetytKulmat(kamera, q.x, q.y, s, 1, 0);
         }
-        glPopMatrix();
+        if (!alussa)
+            glEnd();
     }
 }
 
@@ -209,29 +219,24 @@ const ViivaPiirto& viivapiirto(int numero)
     return numero >= 0 && numero < ALUKSIA ? viivapiirrot[numero] : EI;
 }
 
-// One trail's lit puffs: red glows of the ship's trail size.
+// One trail's lit puffs: red glows of the ship's trail size, in one batch.
 void jalki(const Kaasujalki* j, float koko)
 {
+    bool alussa = true;
     for (int i = 0; i < KAASUJALKIA; i++) {
         if (j[i].alpha <= 0)
             continue;
-        glPushMatrix();
-        glTranslatef(static_cast<float>(j[i].x), static_cast<float>(j[i].y), -35);
-        glBindTexture(GL_TEXTURE_2D, texture[HEHKU]);
+        if (alussa) {
+            glBindTexture(GL_TEXTURE_2D, texture[HEHKU]);
+            glBegin(GL_QUADS);
+            glNormal3f(0, 0, 1);
+            alussa = false;
+        }
         glColor4f(1, 0, 0, static_cast<float>(j[i].alpha));
-        glBegin(GL_QUADS);
-        glNormal3f(0, 0, 1);
-        glTexCoord2f(0, 1);
-        glVertex3f(-2 * koko, -2 * koko, 1);
-        glTexCoord2f(1, 1);
-        glVertex3f(2 * koko, -2 * koko, 1);
-        glTexCoord2f(1, 0);
-        glVertex3f(2 * koko, 2 * koko, 1);
-        glTexCoord2f(0, 0);
-        glVertex3f(-2 * koko, 2 * koko, 1);
-        glEnd();
-        glPopMatrix();
+        spriteKulmat(static_cast<float>(j[i].x), static_cast<float>(j[i].y), -35, 2 * koko);
     }
+    if (!alussa)
+        glEnd();
 }
 
 // Panels of up to ten pilots: the four corners first, then down the two sides. Pilots from
@@ -316,19 +321,16 @@ void Player::piirraViivat()
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(viivapiirto(alus.numero).leveys);
+    glBegin(GL_LINES);
     for (int i = 0; i < VIIVOJA; i++) {
         const Viivakasa& v = viivat[i];
         if (v.aika <= 0)
             continue;
-        glPushMatrix();
-        glTranslatef(static_cast<float>(v.x1), static_cast<float>(v.y1), -35);
         glColor4f(static_cast<float>(v.r), static_cast<float>(v.g), static_cast<float>(v.b), 0.9f);
-        glBegin(GL_LINES);
-        glVertex3f(0, 0, 0);
-        glVertex3f(static_cast<float>(v.x2 - v.x1), static_cast<float>(v.y2 - v.y1), 0);
-        glEnd();
-        glPopMatrix();
+        glVertex3f(static_cast<float>(v.x1), static_cast<float>(v.y1), -35);
+        glVertex3f(static_cast<float>(v.x2), static_cast<float>(v.y2), -35);
     }
+    glEnd();
     glEnable(GL_TEXTURE_2D);
 }
 
@@ -357,20 +359,20 @@ void Player::piirraGraffat()
     valitseVari(tiimi);
 
     if (verkko) {
-        gl_println(-1, 1, 0, netnick[numero], 0.3f);
+        tekstiEranaan(-1, 1, 0, netnick[numero], 0.3f);
     } else {
-        gl_println(-1, 1, 0, "player", 0.3f);
-        gl_println(1, 1, 0, nro, 0.3f);
+        tekstiEranaan(-1, 1, 0, "player", 0.3f);
+        tekstiEranaan(1, 1, 0, nro, 0.3f);
     }
-    gl_println(2, 1, 0, "team", 0.3f);
-    gl_println(3.7f, 1, 0, joukkue, 0.3f);
-    gl_println(-1, 0.33f, 0, "shield", 0.3f);
-    gl_println(-0.4f, -0.125f, 0, "fuel", 0.3f);
+    tekstiEranaan(2, 1, 0, "team", 0.3f);
+    tekstiEranaan(3.7f, 1, 0, joukkue, 0.3f);
+    tekstiEranaan(-1, 0.33f, 0, "shield", 0.3f);
+    tekstiEranaan(-0.4f, -0.125f, 0, "fuel", 0.3f);
     if (pistepeli || (verkko && (gamemode == 0 || gamemode == 1))) {
-        gl_println(-1.5f, -0.6f, 0, "credits", 0.25f);
-        gl_println(1, -0.6f, 0, pisteteksti, 0.25f);
-        gl_println(2.6f, -0.6f, 0, "/", 0.25f);
-        gl_println(2.8f, -0.6f, 0, krediitit, 0.25f);
+        tekstiEranaan(-1.5f, -0.6f, 0, "credits", 0.25f);
+        tekstiEranaan(1, -0.6f, 0, pisteteksti, 0.25f);
+        tekstiEranaan(2.6f, -0.6f, 0, "/", 0.25f);
+        tekstiEranaan(2.8f, -0.6f, 0, krediitit, 0.25f);
     }
 
     glTranslatef(2, 0, 0);

@@ -209,34 +209,6 @@ void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
     glEndList();
 }
 
-void sieni()
-{
-    glNewList(list_int[LISTA_SIENI], GL_COMPILE);
-    glPushMatrix();
-    vari(0.8f, 0.8f, 0.8f, 0.5f);
-    glPushMatrix();
-    glRotatef(-90, 1, 0, 0);
-    gluCylinder(mallikvadri, 0.1, 0.1, 1, tas(5, 7), tas(1, 1));
-    glPopMatrix();
-    glTranslatef(0, 1, 0);
-    vari(0.8f, 0.1f, 0.1f, 0.5f);
-    glPushMatrix();
-    glScalef(1, 0.25f, 1);
-    gluSphere(mallikvadri, 0.5, tas(10, 8), tas(6, 5));
-    glPopMatrix();
-    vari(0.8f, 0.9f, 0.9f, 0.5f);
-    static const float koot[7] = {0.08f, 0.075f, 0.06f, 0.07f, 0.075f, 0.075f, 0.075f};
-    static const float siirrot[7][3] = {{0.25f, 0.09f, -0.1f}, {-0.1f, 0, 0.35f}, {-0.2f, 0, -0.1f},
-                                        {0.05f, 0, -0.15f},    {-0.15f, 0, -0.1f}, {0.1f, 0, 0.45f},
-                                        {0, 0, -0.7f}};
-    for (int k = 0; k < 7; k++) {
-        glTranslatef(siirrot[k][0], siirrot[k][1], siirrot[k][2]);
-        gluSphere(mallikvadri, koot[k], tas(2, 4), tas(2, 3));
-    }
-    glPopMatrix();
-    glEndList();
-}
-
 void nuoli()
 {
     glNewList(list_int[LISTA_NUOLI], GL_COMPILE);
@@ -263,6 +235,38 @@ void kukat()
     kukka(LISTA_KUKKA_PUNAINEN, punainen, sinertava, tas(5, 5));
     kukka(LISTA_KUKKA_VIOLETTI, violetti, vihertava, tas(4, 5));
     kukka(LISTA_KUKKA_TIIMI, nullptr, nullptr, tas(4, 5));
+}
+
+void sieni()
+{
+    aloitaLista(LISTA_SIENI);
+    glPushMatrix();
+    vari(0.8f, 0.8f, 0.8f, 0.5f);
+    glPushMatrix();
+    glRotatef(-90, 1, 0, 0);
+    gluCylinder(mallikvadri, 0.1, 0.1, 1, tas(5, 7), tas(1, 1));
+    glPopMatrix();
+    glTranslatef(0, 1, 0);
+    // The cap is thinned in the coarser sets like the ship parts and left out of the floor; the
+    // stem and the spots keep their tessellation.
+    vari(0.8f, 0.1f, 0.1f, 0.5f);
+    if (!omatPois()) {
+        glPushMatrix();
+        glScalef(1, 0.25f, 1);
+        gluSphere(mallikvadri, 0.5, karsi(tas(10, 8), 8), karsi(tas(6, 5), 5));
+        glPopMatrix();
+    }
+    vari(0.8f, 0.9f, 0.9f, 0.5f);
+    static const float koot[7] = {0.08f, 0.075f, 0.06f, 0.07f, 0.075f, 0.075f, 0.075f};
+    static const float siirrot[7][3] = {{0.25f, 0.09f, -0.1f}, {-0.1f, 0, 0.35f}, {-0.2f, 0, -0.1f},
+                                        {0.05f, 0, -0.15f},    {-0.15f, 0, -0.1f}, {0.1f, 0, 0.45f},
+                                        {0, 0, -0.7f}};
+    for (int k = 0; k < 7; k++) {
+        glTranslatef(siirrot[k][0], siirrot[k][1], siirrot[k][2]);
+        gluSphere(mallikvadri, koot[k], tas(2, 4), tas(2, 3));
+    }
+    glPopMatrix();
+    glEndList();
 }
 
 void alusPiirto()

@@ -40,6 +40,8 @@ void aloitaLista(MalliLista i);
 void rakennaKarkeatListat();
 // The four flowers (lists 19 to 22) of the set being built.
 void kukat();
+// The mushroom (list 23) of the set being built.
+void sieni();
 
 inline void vari(float r, float g, float b, float a = 1.0f)
 {

@@ -1,6 +1,6 @@
-// The coarser list sets of the models, and the choice of a set by a model's size on the
-// screen. A match shows its ships some 15 to 40 pixels across, where the full tessellation
-// of our own parts is lost in a few pixels; the close-ups keep the full lists.
+// The coarser list sets of the models (ships, flowers, mushroom), and the choice of a set by a
+// model's size on the screen. A match shows its ships some 15 to 40 pixels across, where the full
+// tessellation of our own parts is lost in a few pixels; the close-ups keep the full lists.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -49,6 +49,7 @@ void rakennaTaso(int taso)
     mallikarkeus = taso;
     alusPiirto();
     kukat();
+    sieni();
     mallikarkeus = TASO_TAYSI;
 }
 

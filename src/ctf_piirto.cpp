@@ -19,7 +19,8 @@ void kukka(float x, float y)
     glTranslatef(x, y, -35);
     glScalef(5, 5, 5);
     glRotatef(90, 1, 0, 0);
-    glCallList(list_int[LISTA_KUKKA_TIIMI]);
+    // The flower reaches about 0.7 of its units from its stem's middle.
+    glCallList(malliLista(LISTA_KUKKA_TIIMI, mallitasoRuudulla(0.7f)));
     glPopMatrix();
 }
 

@@ -21,7 +21,8 @@ void piirraDPisteet()
         glTranslatef(static_cast<float>(d.x), static_cast<float>(d.y), -35);
         glScalef(8, 8, 8);
         glRotatef(90, 1, 0, 0);
-        glCallList(list_int[LISTA_KUKKA_TIIMI]);
+        // The flower reaches about 0.7 of its units from its stem's middle.
+        glCallList(malliLista(LISTA_KUKKA_TIIMI, mallitasoRuudulla(0.7f)));
         glPopMatrix();
     }
     glEnable(GL_TEXTURE_2D);

@@ -263,6 +263,26 @@ int tekstinPituus(const char* text)
 
 } // namespace
 
+namespace {
+
+// One glyph of size s centred at (x, y, z), inside glBegin(GL_QUADS).
+void kirjain(unsigned char c, float x, float y, float z, float s)
+{
+    float sarake = static_cast<float>(c % 16), rivi = static_cast<float>(c / 16);
+    float vasen = (sarake * 64 + 2) / 1024.0f, oikea = ((sarake + 1) * 64 - 1) / 1024.0f;
+    float yla = (rivi * 64 + 2) / 1024.0f, ala = ((rivi + 1) * 64 - 1) / 1024.0f;
+    glTexCoord2f(vasen, ala);
+    glVertex3f(x - s, y - s, z);
+    glTexCoord2f(oikea, ala);
+    glVertex3f(x + s, y - s, z);
+    glTexCoord2f(oikea, yla);
+    glVertex3f(x + s, y + s, z);
+    glTexCoord2f(vasen, yla);
+    glVertex3f(x - s, y + s, z);
+}
+
+} // namespace
+
 void gl_println(float x, float y, float z, const char* text, float koko)
 {
     const float s = koko;
@@ -276,23 +296,28 @@ void gl_println(float x, float y, float z, const char* text, float koko)
     }
     for (int i = 0; i < n; i++) {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        float sarake = static_cast<float>(c % 16), rivi = static_cast<float>(c / 16);
-        float vasen = (sarake * 64 + 2) / 1024.0f, oikea = ((sarake + 1) * 64 - 1) / 1024.0f;
-        float yla = (rivi * 64 + 2) / 1024.0f, ala = ((rivi + 1) * 64 - 1) / 1024.0f;
         glBegin(GL_QUADS);
         glNormal3f(0, 0, 1);
-        glTexCoord2f(vasen, ala);
-        glVertex3f(-s, -s, 0);
-        glTexCoord2f(oikea, ala);
-        glVertex3f(s, -s, 0);
-        glTexCoord2f(oikea, yla);
-        glVertex3f(s, s, 0);
-        glTexCoord2f(vasen, yla);
-        glVertex3f(-s, s, 0);
+        kirjain(c, 0, 0, 0, s);
         glEnd();
         glTranslatef(2 * s * letterwidth[c], 0, 0);
     }
     glPopMatrix();
+}
+
+void tekstiEranaan(float x, float y, float z, const char* text, float koko)
+{
+    const int n = tekstinPituus(text);
+    glBindTexture(GL_TEXTURE_2D, texture[28]);
+    glBegin(GL_QUADS);
+    glNormal3f(0, 0, 1);
+    float kohta = x;
+    for (int i = 0; i < n; i++) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        kirjain(c, kohta, y, z, koko);
+        kohta += 2 * koko * letterwidth[c];
+    }
+    glEnd();
 }
 
 void gl_println(float x, float y, float z, const char* text)
@@ -309,17 +334,19 @@ double gl_pituus(const char* text)
     return summa;
 }
 
+void spriteKulmat(float x, float y, float z, float s, float c, float sn)
+{
+    static const float kulmat[4][4] = {{-1, -1, 0, 1}, {1, -1, 1, 1}, {1, 1, 1, 0}, {-1, 1, 0, 0}};
+    for (const auto& k : kulmat) {
+        glTexCoord2f(k[2], k[3]);
+        glVertex3f(x + s * (k[0] * c - k[1] * sn), y + s * (k[0] * sn + k[1] * c), z + 1);
+    }
+}
+
 void piirraSprite(float s)
 {
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
-    glTexCoord2f(0, 1);
-    glVertex3f(-s, -s, 1);
-    glTexCoord2f(1, 1);
-    glVertex3f(s, -s, 1);
-    glTexCoord2f(1, 0);
-    glVertex3f(s, s, 1);
-    glTexCoord2f(0, 0);
-    glVertex3f(-s, s, 1);
+    spriteKulmat(0, 0, 0, s);
     glEnd();
 }

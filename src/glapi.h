@@ -105,6 +105,11 @@ void valitseVari(int tiimi);
 // Text from the font texture, first glyph centred at (x, y, z), glyphs 2 (or 2 * koko) units square.
 void gl_println(float x, float y, float z, const char* text);
 void gl_println(float x, float y, float z, const char* text, float koko);
+// The text of gl_println without a matrix of its own: the glyphs are placed by their advances
+// from (x, y, z), so the texts of one panel go to the renderer as one batch instead of a draw
+// per glyph. For what a match draws every frame (panels, scores, names); rounding may move a
+// glyph's edge by a pixel, so the close-up screens keep gl_println.
+void tekstiEranaan(float x, float y, float z, const char* text, float koko);
 // Length of the text in glyph half-widths: drawn width = 2 * size * gl_pituus(text).
 double gl_pituus(const char* text);
 
@@ -116,6 +121,9 @@ void drawCube();
 // A textured square of half-size s facing +z, one unit above the current origin: the sprite
 // of projectiles, puffs, little men and glowing fragments.
 void piirraSprite(float s);
+// The corners of that square centred on (x, y), one unit above z, turned by the angle whose
+// cosine and sine are c and sn: many sprites in one glBegin(GL_QUADS) instead of a matrix each.
+void spriteKulmat(float x, float y, float z, float s, float c = 1, float sn = 0);
 void drawTri();
 
 #endif

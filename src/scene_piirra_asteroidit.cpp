@@ -37,13 +37,11 @@ void piirraPikkumiehet()
     glBindTexture(GL_TEXTURE_2D, texture[16]);
     glColor4f(1, 1, 1, 1);
     const float s = 0.4f;
-    for (const Pati& m : pikkumies) {
-        if (m.aika <= 0)
-            continue;
-        glPushMatrix();
-        glTranslatef(m.x, m.y, -35);
-        glRotatef(-90, 0, 0, 1);
-        piirraSprite(s);
-        glPopMatrix();
-    }
+    // Every man turned a quarter to the right (by -90 degrees), all in one batch.
+    glBegin(GL_QUADS);
+    glNormal3f(0, 0, 1);
+    for (const Pati& m : pikkumies)
+        if (m.aika > 0)
+            spriteKulmat(m.x, m.y, -35, s, 0, -1);
+    glEnd();
 }

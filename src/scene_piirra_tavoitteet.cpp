@@ -29,7 +29,7 @@ void luku(float x, float y, int arvo)
 {
     char teksti[16];
     std::snprintf(teksti, sizeof(teksti), "%d", arvo);
-    gl_println(x, y, 0, teksti, 0.25f);
+    tekstiEranaan(x, y, 0, teksti, 0.25f);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void piirraTiimiPisteet(const char* otsikko)
     glPushMatrix();
     glTranslatef(-8.5f, 10, 0);
     glColor4f(0.2f, 0.2f, 0.8f, 0.8f);
-    gl_println(1, 2, 0, otsikko, 0.4f);
+    tekstiEranaan(1, 2, 0, otsikko, 0.4f);
     glColor4f(0.2f, 0.5f, 0.2f, 0.5f);
     const int raja = static_cast<int>(pisteraja());
     bool nahty[PELAAJIA] = {};
@@ -68,10 +68,10 @@ void piirraTiimiPisteet(const char* otsikko)
             continue;
         nahty[t] = true;
         const int pisteet = static_cast<int>(player[i].pisteet);
-        gl_println(0, 1, 0, "team", 0.25f);
+        tekstiEranaan(0, 1, 0, "team", 0.25f);
         luku(2, 1, t + 1);
         luku(pisteet >= 1000 ? -0.4f : 0, 0.5f, pisteet);
-        gl_println(1.3f, 0.5f, 0, "/", 0.25f);
+        tekstiEranaan(1.3f, 0.5f, 0, "/", 0.25f);
         luku(1.6f, 0.5f, raja);
         glTranslatef(3.5f, 0, 0);
         lohkoja++;

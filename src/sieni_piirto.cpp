@@ -17,7 +17,8 @@ void piirraSPisteet()
         glTranslatef(static_cast<float>(spiste[i].x), static_cast<float>(spiste[i].y), -35);
         glScalef(5, 5, 5);
         glRotatef(90, 1, 0, 0);
-        glCallList(list_int[LISTA_SIENI]);
+        // The cap, half a unit across its middle, is what a coarser set thins.
+        glCallList(malliLista(LISTA_SIENI, mallitasoRuudulla(0.5f)));
         glPopMatrix();
     }
     glEnable(GL_TEXTURE_2D);

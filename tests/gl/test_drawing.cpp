@@ -300,6 +300,44 @@ TEST_F(Piirto, TextLeavesInkWhereItIsWrittenAndNowhereElse)
     }
 }
 
+// The panels' batched text puts every glyph where gl_println's translation per glyph does: the
+// two pictures of each text differ at most in a few edge pixels of rounding, and both have ink.
+TEST_F(Piirto, BatchedTextMatchesTheTextOfGlPrintln)
+{
+    static const struct {
+        const char* teksti;
+        float x, y, koko;
+    } tekstit[] = {{"player 12", -8, 2, 0.6f}, {"shield", 3, -4, 1}, {"iWi.,:W", -12, 6, 1.3f}, {"credits 1234 / 60", -14, -8, 0.5f}};
+    auto piirra = [](void (*kirjoita)(float, float, float, const char*, float), float x, float y, float koko,
+                     const char* teksti) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslatef(0, 0, -40);
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glColor4f(1, 1, 1, 1);
+        kirjoita(x, y, 0, teksti, koko);
+        return lueKuva();
+    };
+    for (const auto& t : tekstit) {
+        SCOPED_TRACE(t.teksti);
+        const Kuva yksittain = piirra(gl_println, t.x, t.y, t.koko, t.teksti);
+        const Kuva erana = piirra(tekstiEranaan, t.x, t.y, t.koko, t.teksti);
+        int muste = 0, eroavat = 0;
+        for (int py = 0; py < yksittain.h; py++)
+            for (int px = 0; px < yksittain.w; px++) {
+                muste += yksittain.kirkkaus(px, py) > 90;
+                eroavat += std::abs(yksittain.kirkkaus(px, py) - erana.kirkkaus(px, py)) > 60;
+            }
+        EXPECT_GT(muste, 100);
+        EXPECT_LE(eroavat, muste / 100);
+    }
+}
+
 TEST_F(Piirto, TeamColoursFollowTheTable)
 {
     static const struct {

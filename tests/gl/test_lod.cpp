@@ -139,16 +139,16 @@ TEST_F(Tarkkuus, RadiusOnTheScreenFollowsDistanceAndScale)
     glMatrixMode(GL_MODELVIEW);
 }
 
-// Every ship model and the corner flowers have coarse copies of their own lists.
+// Every ship model, the flowers and the mushroom have coarse copies of their own lists.
 TEST_F(Tarkkuus, CoarseSetsHoldTheShipsAndFlowers)
 {
     for (int taso : {TASO_KESKI, TASO_KARKEA}) {
         SCOPED_TRACE(taso);
         for (MalliLista i : {LISTA_ALUS0_RUNKO, LISTA_ALUS2, LISTA_ALUS8, LISTA_ALUS21, LISTA_ALUS23,
-                             LISTA_KUKKA_SININEN, LISTA_KUKKA_TIIMI})
+                             LISTA_KUKKA_SININEN, LISTA_KUKKA_TIIMI, LISTA_SIENI})
             EXPECT_NE(malliLista(i, taso), list_int[i]) << i;
-        // Geometry nobody thins: the boxes, the asteroid's neighbours, the planet.
-        for (MalliLista i : {LISTA_LAATIKKO, LISTA_PRISMA, LISTA_SIENI, LISTA_NUOLI, LISTA_PLANEETTA})
+        // Geometry nobody thins: the boxes, the menu arrow, the planet.
+        for (MalliLista i : {LISTA_LAATIKKO, LISTA_PRISMA, LISTA_NUOLI, LISTA_PLANEETTA})
             EXPECT_EQ(malliLista(i, taso), list_int[i]) << i;
     }
 }
@@ -164,6 +164,34 @@ TEST_F(Tarkkuus, MatchDrawsTheCoarseLists)
         EXPECT_GE(l.karkeat, 16 + 4);
         EXPECT_EQ(l.taydet, 0);
     }
+}
+
+// The objective modes' own objects in a match frame: the domination flowers, the capture flowers
+// at home and dropped, and the mushroom come from the coarse sets, never from the full list.
+TEST_F(Tarkkuus, ModeObjectsDrawTheCoarseLists)
+{
+    const struct {
+        int tila;
+        MalliLista lista;
+        int vahintaan; // coarse calls at least: 2 domination flowers, 2 at home and 1 dropped, 1 mushroom
+    } tilat[] = {{2, LISTA_KUKKA_TIIMI, 2}, {3, LISTA_KUKKA_TIIMI, 3}, {4, LISTA_SIENI, 1}};
+    for (const auto& t : tilat) {
+        SCOPED_TRACE(t.tila);
+        asetaTavoiteOttelu(t.tila);
+        kutsututListat.clear();
+        kirjataanListat = true;
+        drawFrame(0);
+        kirjataanListat = false;
+        int taydet = 0, karkeat = 0;
+        for (GLuint n : kutsututListat) {
+            taydet += n == static_cast<GLuint>(list_int[t.lista]);
+            karkeat += n == static_cast<GLuint>(malliLista(t.lista, TASO_KESKI)) ||
+                       n == static_cast<GLuint>(malliLista(t.lista, TASO_KARKEA));
+        }
+        EXPECT_EQ(taydet, 0);
+        EXPECT_GE(karkeat, t.vahintaan);
+    }
+    gamemode = 1;
 }
 
 // The close-ups: the hangar sheets, the selection screen and both victory screens call only

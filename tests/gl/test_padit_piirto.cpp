@@ -353,6 +353,214 @@ TEST_F(OmatPiirrot, EachDrawingLeavesTheStateItIsMadeOf)
     EXPECT_FLOAT_EQ(c[3], 0.5f);
 }
 
+// Pixels lit in either picture and those whose colour differs between them by more than a step
+// of rounding.
+struct Ero {
+    int valaistut = 0, eroavat = 0;
+};
+
+Ero vertaa(const Kuva& a, const Kuva& b)
+{
+    Ero e;
+    for (int y = 0; y < a.h; y++)
+        for (int x = 0; x < a.w; x++) {
+            e.valaistut += a.kirkkaus(x, y) > 30 || b.kirkkaus(x, y) > 30;
+            for (int c = 0; c < 3; c++)
+                if (std::abs(a.px(x, y)[c] - b.px(x, y)[c]) > 24) {
+                    e.eroavat++;
+                    break;
+                }
+        }
+    return e;
+}
+
+// The sprites and lines sent in batches land as the matrix steps that place them say: each
+// picture is drawn again from those steps, one matrix per sprite, and the two must match but
+// for rounding at the edges. The cases are off-centre, turned and lifted so that a lost offset,
+// a turn the wrong way or a wrong height shows.
+TEST_F(OmatPiirrot, BatchedSpritesLandWhereTheirMatrixStepsPutThem)
+{
+    const float kx = 40, ky = 20;
+    static const struct {
+        const char* nimi;
+        void (*aseta)(float x, float y);    // puts the things to draw in place
+        void (*piirra)();                   // the drawing under test
+        void (*askeleet)(float x, float y); // the same picture by matrix steps
+    } tapaukset[] = {
+        {"little men",
+         [](float x, float y) {
+             for (int i = 0; i < 3; i++) {
+                 pikkumies[i].aika = 100;
+                 pikkumies[i].x = x - 4 + 4.0f * i;
+                 pikkumies[i].y = y + 1.5f * i;
+             }
+         },
+         [] { piirraPikkumiehet(); },
+         [](float, float) {
+             glBlendFunc(GL_ONE, GL_ONE);
+             glBindTexture(GL_TEXTURE_2D, texture[16]);
+             glColor4f(1, 1, 1, 1);
+             for (int i = 0; i < 3; i++) {
+                 glPushMatrix();
+                 glTranslatef(pikkumies[i].x, pikkumies[i].y, -35);
+                 glRotatef(-90, 0, 0, 1);
+                 piirraSprite(0.4f);
+                 glPopMatrix();
+             }
+         }},
+        {"assembly fragments",
+         [](float x, float y) {
+             asetaLentaja(0, 1, x, y, 90, 0);
+             player[0].kuolema = 150;
+             for (int i = 0; i < alkusirpaleita; i++)
+                 player[0].alkusirpale[i].aika = 0;
+             for (int i = 0; i < 3; i++)
+                 player[0].alkusirpale[i] = {3.0 - 3 * i, -2.0 + 2 * i, 1.5 * i, 0, 0, 0, 0.6 + 0.2 * i, 1, 0.6, 0.2, 100, 60, 0};
+         },
+         [] { player[0].piirraAlkuSirpaleet(); },
+         [](float x, float y) {
+             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+             glBindTexture(GL_TEXTURE_2D, texture[18]);
+             for (int i = 0; i < 3; i++) {
+                 const Sirpale& s = player[0].alkusirpale[i];
+                 glPushMatrix();
+                 glTranslatef(x, y, -35);
+                 glTranslatef(static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.z));
+                 glColor4f(1, 0.6f, 0.2f, static_cast<float>(1 - 0.4 * 0.4));
+                 piirraSprite(static_cast<float>(s.koko));
+                 glPopMatrix();
+             }
+         }},
+        {"slime on a turned ship",
+         [](float x, float y) {
+             asetaLentaja(0, 1, x, y, 125, 0);
+             for (int i = 0; i < LIMOJA; i++)
+                 player[0].lima[i].aika = 0;
+             for (int i = 0; i < 3; i++) {
+                 Pati& b = player[0].lima[i];
+                 b.aika = 50;
+                 b.x = 1.5f - 1.5f * i;
+                 b.y = 2.0f - 0.5f * i;
+             }
+         },
+         [] { player[0].piirraLimat(); },
+         [](float x, float y) {
+             glBlendFunc(GL_ONE, GL_ONE);
+             glBindTexture(GL_TEXTURE_2D, texture[18]);
+             glColor4f(0.1f, 0.7f, 0.1f, 1);
+             for (int i = 0; i < 3; i++) {
+                 glPushMatrix();
+                 glTranslatef(x, y, -35);
+                 glRotatef(125 - 90, 0, 0, 1);
+                 glTranslatef(player[0].lima[i].x, player[0].lima[i].y, 0);
+                 piirraSprite(0.5f);
+                 glPopMatrix();
+             }
+         }},
+        {"trail puffs",
+         [](float x, float y) {
+             asetaLentaja(0, 1, x, y, 90, 0);
+             for (int i = 0; i < KAASUJALKIA; i++)
+                 player[0].kaasujalki[i] = {x - 3.0 * i, y - 2.0 + i, 0.9 - 0.2 * i, 0};
+         },
+         [] { player[0].piirraKaasujaljet(); },
+         [](float, float) {
+             glBlendFunc(GL_ONE, GL_ONE);
+             glBindTexture(GL_TEXTURE_2D, texture[18]);
+             const float j = static_cast<float>(player[0].alus.jalkikoko);
+             for (int i = 0; i < KAASUJALKIA; i++) {
+                 const Kaasujalki& k = player[0].kaasujalki[i];
+                 if (k.alpha <= 0)
+                     continue;
+                 glColor4f(1, 0, 0, static_cast<float>(k.alpha));
+                 glPushMatrix();
+                 glTranslatef(static_cast<float>(k.x), static_cast<float>(k.y), -35);
+                 piirraSprite(2 * j);
+                 glPopMatrix();
+             }
+         }},
+        {"lines",
+         [](float x, float y) {
+             asetaLentaja(0, 6, x, y, 90, 0);
+             for (int i = 0; i < VIIVOJA; i++)
+                 player[0].viivat[i].aika = 0;
+             player[0].viivat[0] = {x - 5, y - 3, x + 4, y + 2, 1, 0.5, 0, 3, 0, 0};
+             player[0].viivat[1] = {x + 2, y - 4, x - 1, y + 5, 0, 1, 1, 3, 0, 0};
+         },
+         [] {
+             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+             player[0].piirraViivat();
+         },
+         [](float, float) {
+             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+             glDisable(GL_TEXTURE_2D);
+             glLineWidth(2);
+             for (int i = 0; i < 2; i++) {
+                 const Viivakasa& v = player[0].viivat[i];
+                 glPushMatrix();
+                 glTranslatef(static_cast<float>(v.x1), static_cast<float>(v.y1), -35);
+                 glColor4f(static_cast<float>(v.r), static_cast<float>(v.g), static_cast<float>(v.b), 0.9f);
+                 glBegin(GL_LINES);
+                 glVertex3f(0, 0, 0);
+                 glVertex3f(static_cast<float>(v.x2 - v.x1), static_cast<float>(v.y2 - v.y1), 0);
+                 glEnd();
+                 glPopMatrix();
+             }
+             glEnable(GL_TEXTURE_2D);
+         }},
+        {"shell and fragments under a tilted camera",
+         [](float x, float y) {
+             asetaLentaja(0, 4, x - 10, y, 90, 0);
+             alfa = 30;
+             beta = -20;
+             for (int i = 0; i < 3; i++) {
+                 Pati& q = player[0].pati[i];
+                 q = Pati{};
+                 q.aika = 20;
+                 q.x = x - 3 + 3.0f * i;
+                 q.y = y + 1.0f * i;
+             }
+         },
+         [] { player[0].piirraPadit(); },
+         [](float, float) {
+             glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
+             glColor4f(1, 1, 1, 1);
+             const Alus& a = player[0].alus;
+             for (int i = 0; i < 3; i++) {
+                 const Pati& q = player[0].pati[i];
+                 glBindTexture(GL_TEXTURE_2D, i == 0 ? a.texture2 : a.patitexture);
+                 glPushMatrix();
+                 glTranslatef(q.x, q.y, -35);
+                 glRotatef(alfa, 0, 0, 1);
+                 glRotatef(beta, 0, 1, 0);
+                 piirraSprite(static_cast<float>(i == 0 ? a.epatisade : a.patisade));
+                 glPopMatrix();
+             }
+         }},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        t.aseta(kx, ky);
+        tyhjaRuutu();
+        lahikamera(kx, ky);
+        spriteTilaan();
+        t.piirra();
+        const Kuva erana = lueKuva();
+        tyhjaRuutu();
+        lahikamera(kx, ky);
+        spriteTilaan();
+        t.askeleet(kx, ky);
+        const Kuva askelin = lueKuva();
+        const Ero e = vertaa(erana, askelin);
+        EXPECT_GT(e.valaistut, 100);
+        EXPECT_LE(e.eroavat, e.valaistut / 100);
+    }
+    alfa = beta = 0;
+    for (int i = 0; i < 3; i++)
+        pikkumies[i].aika = 0;
+    player[0].kuolema = 0;
+}
+
 // The frame drawing moves the lines of the line ships once per picture and draws them; other
 // ships' lines and a wreck's stay where they are.
 TEST_F(OmatPiirrot, TheFrameMovesAndDrawsTheLinesOfTheLineShipsOnly)
