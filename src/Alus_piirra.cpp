@@ -8,6 +8,7 @@
 #include "Alus.h"
 #include "Sets.h"
 #include "aluspiirto_osat.h"
+#include "ctf.h"
 #include "glapi.h"
 #include "main.h"
 
@@ -380,6 +381,28 @@ void nimikyltti(float kulma, float s, const char* nimi)
     glPopMatrix();
 }
 
+// Capture the flower: the flowers this pilot carries ride on its ship, in their teams'
+// colours, upright to the camera and turning with the ship.
+void piirraKannetutKukat(int numero2, float sade, float kulma)
+{
+    for (int i = 0; i < cpisteita && i < CPISTEITA; i++) {
+        const CPiste& c = cpiste[i];
+        if (!c.enabled || c.player != numero2)
+            continue;
+        malliTila();
+        glPushMatrix();
+        valitseVari(i);
+        const float s = 0.5f * sade + 2;
+        glScalef(s, s, s);
+        glRotatef(90, 1, 0, 0);
+        glRotatef(kulma, 0, 1, 0);
+        // The flower reaches about 0.7 of its units from its stem's middle.
+        glCallList(malliLista(LISTA_KUKKA_TIIMI, mallitasoRuudulla(0.7f)));
+        glPopMatrix();
+        spriteTila();
+    }
+}
+
 } // namespace
 
 void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int numero2)
@@ -409,9 +432,13 @@ void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int nu
         const Piirros t{*this, p, kaasu, kulma, asekulma, q, sets ? sets->detail : 0};
         // Every model is drawn about as large as the ship's radius.
         piirtotaso = mallitasoRuudulla(static_cast<float>(sade));
+        glPushMatrix();
         mallit[numero](t);
+        glPopMatrix();
         piirtotaso = TASO_TAYSI;
     }
+    if (gamemode == 3)
+        piirraKannetutKukat(numero2, static_cast<float>(sade), kulma);
 
     gluDeleteQuadric(q);
     glPopMatrix();

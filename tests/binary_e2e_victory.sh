@@ -1,6 +1,6 @@
 #!/bin/sh
 # The real binary to the victory screen of a credit match: with both pilots on one team it
-# shows at once; with two teams the computer pilot hunts the idle human until one team is out
+# shows at once; with two teams the computer pilots hunt the idle human until its team is out
 # of credits. Enter leaves it. Screenshots go into the build folder (victory_*.png).
 game=$1; xprobe=$2; run=$3; build=$4
 shots=$build/e2e
@@ -29,9 +29,10 @@ shot one_team_back $new
 press Escape
 wait_exit
 
-# Two teams, low credits: the computer pilot hunts the idle human until one team is out of
-# credits, and the match ends on the victory screen by itself.
-settings 2
+# Two teams, low credits: three computer pilots hunt the idle human until its team is out of
+# credits, and the match ends on the victory screen by itself (at 200 frames a second, so a
+# slow pairing of ships still ends well inside the test's time).
+settings 2 4 200
 step=0
 last=
 start_game

@@ -171,9 +171,17 @@ wait_victory()
 }
 
 # Two pilots on two teams: pilot 1 at the keyboard, pilot 2 a computer pilot.
+# settings TEAM [PILOTS [FPS]]: pilot 1 at the keyboard on team 1, pilots 2.. computers on TEAM.
 settings()
 {
+    n=${2:-2}
     printf 'screenwidth=800;\r\nscreenheight=600;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > sets.txt
-    printf 'credits=20;\r\nfps=100;\r\nplayers=2;\r\ncammode=0;\r\ndetail=1;\r\n' >> sets.txt
-    printf 'player1team=1;\r\nplayer2team=%s;\r\nplayer1ihmispelaaja=1;\r\nplayer2ihmispelaaja=0;\r\n[]\r\n' "$1" >> sets.txt
+    printf 'credits=20;\r\nfps=%s;\r\nplayers=%s;\r\ncammode=0;\r\ndetail=1;\r\n' "${3:-100}" "$n" >> sets.txt
+    printf 'player1team=1;\r\nplayer1ihmispelaaja=1;\r\n' >> sets.txt
+    k=2
+    while [ $k -le "$n" ]; do
+        printf 'player%steam=%s;\r\nplayer%sihmispelaaja=0;\r\n' $k "$1" $k >> sets.txt
+        k=$((k + 1))
+    done
+    printf '[]\r\n' >> sets.txt
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Sets.h"
+#include "ctf.h"
 #include "glapi.h"
 #include "harness.h"
 #include "ikkunatesti.h"
@@ -191,6 +192,37 @@ TEST_F(Tarkkuus, ModeObjectsDrawTheCoarseLists)
         EXPECT_EQ(taydet, 0);
         EXPECT_GE(karkeat, t.vahintaan);
     }
+    gamemode = 1;
+}
+
+// Capture the flower: a carried flower rides on its carrier's ship, so it is drawn exactly
+// when the carrier is.
+TEST_F(Tarkkuus, CarriedFlowerIsDrawnWithItsCarrier)
+{
+    auto kukkia = [] {
+        kutsututListat.clear();
+        kirjataanListat = true;
+        drawFrame(0);
+        kirjataanListat = false;
+        int n = 0;
+        for (GLuint l : kutsututListat)
+            for (int taso = 0; taso < MALLITASOJA; taso++)
+                n += l == static_cast<GLuint>(malliLista(LISTA_KUKKA_TIIMI, taso));
+        return n;
+    };
+    asetaTavoiteOttelu(3);
+    ASSERT_EQ(cpiste[2].player, 0);
+    const int kantaja = kukkia();
+    player[0].kuolema = 50;   // the carrier is not in the picture: neither is its flower
+    const int poissa = kukkia();
+    EXPECT_EQ(kantaja, poissa + 1);
+    // A second flower taken from its home onto the same ship: drawn there instead.
+    player[0].kuolema = 0;
+    cpiste[3].player = 0;
+    EXPECT_EQ(kukkia(), kantaja);
+    player[0].kuolema = 50;
+    EXPECT_EQ(kukkia(), kantaja - 2);
+    player[0].kuolema = 0;
     gamemode = 1;
 }
 
