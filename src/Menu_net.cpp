@@ -10,6 +10,7 @@
 #include "chat.h"
 #include "main.h"
 #include "netav.h"
+#include "netpeli.h"
 
 namespace {
 
@@ -223,4 +224,5 @@ void hostStart()
     luoVerkkoPelaajat();
     std::printf("network match ready: %i pilots\n", players);
     std::fflush(stdout);
+    netHostPeli();
 }

@@ -11,6 +11,7 @@
 #include "audio.h"
 #include "main.h"
 #include "netav.h"
+#include "netpeli.h"
 
 namespace {
 
@@ -233,6 +234,7 @@ void joinwaitforstart()
                 luoVerkkoPelaajat();
                 std::printf("network match ready: %i pilots\n", players);
                 std::fflush(stdout);
+                netJoinPeli();
             }
             return;
         }
