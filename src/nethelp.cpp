@@ -258,21 +258,21 @@ struct PalKavely {
     const unsigned char* b;
     int n;
     int kohta;
-    int tulos;   // 0 while walking, else VIESTI_KESKEN or VIESTI_TUNTEMATON
+    enum { KAY, KESKEN, VIRHE } tulos;   // still walking, the bytes ran out, a count was wrong
 };
 
 // The next byte as a count no larger than `suurin`; -1 when the walk has ended.
 int palLaskuri(PalKavely& w, int suurin)
 {
-    if (w.tulos != 0)
+    if (w.tulos != PalKavely::KAY)
         return -1;
     if (w.kohta >= w.n) {
-        w.tulos = VIESTI_KESKEN;
+        w.tulos = PalKavely::KESKEN;
         return -1;
     }
     int c = w.b[w.kohta++];
     if (c > suurin) {
-        w.tulos = VIESTI_TUNTEMATON;
+        w.tulos = PalKavely::VIRHE;
         return -1;
     }
     return c;
@@ -280,19 +280,19 @@ int palLaskuri(PalKavely& w, int suurin)
 
 void palOhita(PalKavely& w, int tavuja)
 {
-    if (w.tulos == 0)
+    if (w.tulos == PalKavely::KAY)
         w.kohta += tavuja;
 }
 
 int palViesti(const unsigned char* b, int n)
 {
-    PalKavely w = {b, n, 3, 0};
+    PalKavely w = {b, n, 3, PalKavely::KAY};
     palOhita(w, 13 * palLaskuri(w, PELAAJIA));
     palOhita(w, 11 * palLaskuri(w, ASTEROIDEJA));
     int e = palLaskuri(w, 255);
     if (e >= 0) {
         if ((e >> 2) > PELAAJIA) {
-            w.tulos = VIESTI_TUNTEMATON;
+            w.tulos = PalKavely::VIRHE;
         } else {
             palOhita(w, (e & 1 ? 8 : 0) + 9 * (e >> 2));
             if (e & 2)
@@ -310,8 +310,8 @@ int palViesti(const unsigned char* b, int n)
         palOhita(w, 6 * palLaskuri(w, CPISTEITA));
     else if (gamemode == 4)
         palOhita(w, 5 * palLaskuri(w, SPISTEITA));
-    if (w.tulos != 0)
-        return w.tulos;
+    if (w.tulos != PalKavely::KAY)
+        return w.tulos == PalKavely::KESKEN ? VIESTI_KESKEN : VIESTI_TUNTEMATON;
     if (w.kohta + 5 > n)
         return VIESTI_KESKEN;
     return std::memcmp(b + w.kohta, "plo;", 5) == 0 ? w.kohta + 5 : VIESTI_TUNTEMATON;
