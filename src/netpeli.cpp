@@ -3,6 +3,7 @@
 #include "netpeli.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -295,6 +296,12 @@ void otaKuollutPati(const kuolevaPati& d, bool erikois)
     std::memset(&q, 0, sizeof(q));
 }
 
+// Explosions, little men and slime travel as raw floats: one that is no number is no place.
+bool aarellinen(float v)
+{
+    return std::isfinite(v);
+}
+
 // "pal", applied in the order it was written; the framing has already checked every count.
 void otaPal(unsigned char* msg, int n)
 {
@@ -320,14 +327,18 @@ void otaPal(unsigned char* msg, int n)
     }
     int liput = lueTavu(k);
     if (liput & 1) {
-        lueAsteroidipox(&arajahdys, k);
-        asteroidirajahtaa = true;
+        asteroidipox paikka;
+        lueAsteroidipox(&paikka, k);
+        if (aarellinen(paikka.x) && aarellinen(paikka.y)) {
+            arajahdys = paikka;
+            asteroidirajahtaa = true;
+        }
     }
     for (int r = 0; r < (liput >> 2); r++) {
         int p = lueTavu(k);
         asteroidipox paikka;
         lueAsteroidipox(&paikka, k);
-        if (p < players) {
+        if (p < players && aarellinen(paikka.x) && aarellinen(paikka.y)) {
             playerrajahtaa[p] = true;
             prajahdys[p] = paikka;
         }
@@ -362,7 +373,8 @@ void otaPal(unsigned char* msg, int n)
     for (int j = 0; j < (miehet >> 1); j++) {
         pikkumiessiirto s;
         luePikkumiessiirto(&s, k);
-        if (s.numero < 0 || s.numero >= PIKKUMIEHIA)
+        if (s.numero < 0 || s.numero >= PIKKUMIEHIA || !aarellinen(s.x) || !aarellinen(s.y) ||
+            !aarellinen(s.energia))
             continue;
         Pati& m = pikkumies[s.numero];
         m.aika = s.aika;
@@ -375,7 +387,8 @@ void otaPal(unsigned char* msg, int n)
     if (miehet & 1) {
         limajuttu l;
         lueLimajuttu(&l, k);
-        if (l.player >= 0 && l.player < players && l.kohta >= 0 && l.kohta < LIMOJA) {
+        if (l.player >= 0 && l.player < players && l.kohta >= 0 && l.kohta < LIMOJA && aarellinen(l.x) &&
+            aarellinen(l.y)) {
             Pati& b = player[l.player].lima[l.kohta];
             b.x = l.x;
             b.y = l.y;

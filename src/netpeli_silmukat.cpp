@@ -3,6 +3,8 @@
 
 #include <SDL/SDL.h>
 
+#include <cstdio>
+
 #include "audio.h"
 #include "main.h"
 #include "netav.h"
@@ -63,6 +65,8 @@ void netHostPeli()
         piirra();
         processEvents();
         updateAudio();
+        // Match diagnostics are read by people and scripts watching the host.
+        std::fflush(stdout);
         settingsEscilla();
         if (!netGameQuit && peliloppu()) {
             netGameQuit = true;
@@ -109,6 +113,7 @@ void netJoinPeli()
         }
         processEvents();
         updateAudio();
+        std::fflush(stdout);
         if (voittoSaapui) {
             suljeJoinSoketti();
             netVictoryLoop();
