@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "Alustuksia.h"
@@ -33,6 +35,22 @@ std::vector<float> kuva()
     return t;
 }
 
+int viestejaKaikkiaan = 0;
+
+// One whole message from the host, and the client's frame step right after each state
+// message but the last: the picture then stands where the host's last state does, whatever
+// the reads were like on a loaded machine.
+void yksiKerrallaan(int i, unsigned char* msg, int n)
+{
+    unsigned short ennen = netframe;
+    joinPeliViesti(i, msg, n);
+    if (netframe == ennen || netframe >= viestejaKaikkiaan)
+        return;
+    netframe2 = netframe;
+    lahetaNapitHostille();
+    calculateFrame(netframe2);
+}
+
 // The client's life in the child process: join, play until the host's last state message,
 // then write its picture into the pipe.
 [[noreturn]] void klienttiProsessi(int kirjoitus, int viesteja)
@@ -43,19 +61,15 @@ std::vector<float> kuva()
     luoVerkkoPelaajat();
     joinaavia = 1;
     aloitaJoinPeli();
+    viestejaKaikkiaan = viesteja;
     int alku = verkkoAika();
     while (netframe < viesteja && verkkoAika() - alku < 30000 && !netGameQuit) {
         // The one local player holds thrust and turns left.
         player[0].pylos = true;
         player[0].pleft = true;
-        joinKuuntelePeli();
-        if (netframe >= viesteja)
-            break;
-        while (netframe2 != netframe) {
-            netframe2++;
-            lahetaNapitHostille();
-            calculateFrame(netframe2);
-        }
+        if (vastaanota(joinsoketti) == VASTAANOTTO_VIRHE)
+            _exit(5);
+        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, yksiKerrallaan, 0);
         joinValinnat();
         SDL_Delay(1);
     }
@@ -153,12 +167,14 @@ TEST_F(KaksiProsessia, ClientAgreesWithTheHostAfterACreditMatch)
     // and flown by the client for at most sixty frames since. One that drifted past 327.6, the
     // most the record carries, arrives at that edge and cannot agree.
     int asteroideja = 0;
+    float kiviero = 0, patiero = 0;
     for (int a = 0; a < ASTEROIDEJA; a++) {
         SCOPED_TRACE(a);
         size_t o = static_cast<size_t>(4 * players + 2 * a);
         if (std::fabs(hostin[o]) > 320 || std::fabs(hostin[o + 1]) > 320)
             continue;
         asteroideja++;
+        kiviero = std::max(kiviero, std::max(std::fabs(klientin[o] - hostin[o]), std::fabs(klientin[o + 1] - hostin[o + 1])));
         EXPECT_NEAR(klientin[o], hostin[o], 0.1);
         EXPECT_NEAR(klientin[o + 1], hostin[o + 1], 0.1);
     }
@@ -176,13 +192,16 @@ TEST_F(KaksiProsessia, ClientAgreesWithTheHostAfterACreditMatch)
             if (static_cast<int>(klientin[c]) != k || static_cast<int>(klientin[c + 1]) != j)
                 continue;
             loytyi = true;
-            EXPECT_NEAR(klientin[c + 2], hostin[h + 2], 0.5) << "pilot " << k << " slot " << j;
-            EXPECT_NEAR(klientin[c + 3], hostin[h + 3], 0.5) << "pilot " << k << " slot " << j;
+            patiero = std::max(patiero, std::max(std::fabs(klientin[c + 2] - hostin[h + 2]), std::fabs(klientin[c + 3] - hostin[h + 3])));
+            EXPECT_NEAR(klientin[c + 2], hostin[h + 2], 0.2) << "pilot " << k << " slot " << j;
+            EXPECT_NEAR(klientin[c + 3], hostin[h + 3], 0.2) << "pilot " << k << " slot " << j;
         }
         EXPECT_TRUE(loytyi) << "pilot " << k << " slot " << j;
         verrattuja++;
     }
     EXPECT_GT(verrattuja, 0);
+    std::printf("largest gap: asteroids %.4f, projectiles %.4f (%i compared)\n", static_cast<double>(kiviero),
+                static_cast<double>(patiero), verrattuja);
 }
 
 } // namespace
