@@ -286,6 +286,7 @@ TEST_F(JoinOttelu, StateMessageIsAppliedInOrderAndWrongRecordsAreSkipped)
     kirjotaTavut(k, "plo;", 5);
     ASSERT_FALSE(k.ylivuoto);
     pikkumies[7].xv = 3;
+    player[9].pati[3].aika = 0;
     anna(Tavut(reinterpret_cast<char*>(b), static_cast<size_t>(k.kohta)));
 
     EXPECT_EQ(netframe, 1);
@@ -313,6 +314,8 @@ TEST_F(JoinOttelu, StateMessageIsAppliedInOrderAndWrongRecordsAreSkipped)
     EXPECT_EQ(e.aika, static_cast<short>(player[0].alus.easekesto));
     EXPECT_FLOAT_EQ(e.b, 1);
     EXPECT_EQ(player[0].pati[4].aika, 0);
+    // The shot of pilot 9, who is not in this match, went nowhere.
+    EXPECT_EQ(player[9].pati[3].aika, 0);
     const Pati& m = pikkumies[7];
     EXPECT_EQ(m.aika, 14);
     EXPECT_FLOAT_EQ(m.energia, 13);
