@@ -14,6 +14,7 @@
 #include "audio_musiikki.h"
 #include "lippu.h"
 #include "main.h"
+#include "netpeli.h"
 #include "scene.h"
 #include "scene_valinta.h"
 
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
         initAudio();
         // Pilots who choose their ships do it on the selection screen.
         alusvalinta = valitseAlus;
+        netAlusvalinta = netValitseAlus;
     }
     alota();
     if (!dserver)

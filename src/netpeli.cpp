@@ -41,6 +41,14 @@ bool asiakas(int i)
     return i > 0 && i < PELAAJIA && tcpsoketit[i].soketti && tila[i] > 0;
 }
 
+// Any send may drop a connection, so the count is taken again rather than kept by hand.
+void laskeYhteydet()
+{
+    yhteyksia = 0;
+    for (int i = 1; i < PELAAJIA; i++)
+        yhteyksia += asiakas(i);
+}
+
 // The connection that steers pilot k: 0 the host's own machine, -2 the computer, 1..15 a client.
 int ohjaaja(int k)
 {
@@ -222,8 +230,7 @@ void kysyAlukset()
         kirjotaTavut(w, "plo;", 5);
         kirjotaTavut(w, "\0\0\0", 3);
         std::printf("p2a socketille %i, %i pelaajaa\n", c, maara);
-        if (!lahetaSoketille(c, msg, w.kohta))
-            yhteyksia--;
+        lahetaSoketille(c, msg, w.kohta);
     }
 }
 
@@ -439,10 +446,7 @@ bool alkaa(const unsigned char* msg, int n, const char* tunnus)
 
 void aloitaHostPeli()
 {
-    yhteyksia = 0;
-    for (int i = 1; i < PELAAJIA; i++)
-        if (asiakas(i))
-            yhteyksia++;
+    laskeYhteydet();
     hostpeli = true;
     joinpeli = false;
     netframe = 0;
@@ -491,10 +495,8 @@ void hostKuuntelePeli()
         for (int i = 1; i < PELAAJIA; i++) {
             if (!asiakas(i))
                 continue;
-            if (--timeout[i] <= 0) {
-                yhteyksia--;
+            if (--timeout[i] <= 0)
                 disconnect(i);
-            }
         }
     }
     for (int i = 1; i < PELAAJIA; i++) {
@@ -502,7 +504,6 @@ void hostKuuntelePeli()
             continue;
         if (!tyhjennaJono(tcpsoketit[i])) {
             std::printf("SDLNet_TCP_Send: %s\n", std::strerror(errno));
-            yhteyksia--;
             disconnect(i);
             continue;
         }
@@ -511,7 +512,6 @@ void hostKuuntelePeli()
             int n = vastaanota(tcpsoketit[i]);
             if (n == VASTAANOTTO_VIRHE) {
                 std::printf("SDLNet_TCP_Recv: %s\n", std::strerror(errno));
-                yhteyksia--;
                 disconnect(i);
                 break;
             }
@@ -521,6 +521,7 @@ void hostKuuntelePeli()
             puraViestit(tcpsoketit[i], HOSTILLE, hostPeliViesti, i);
         }
     }
+    laskeYhteydet();
 }
 
 void hostKasittele(unsigned char* msg, int result, int i)
@@ -700,12 +701,11 @@ void hostLahetaPeli()
     for (int i = 1; i < playerslots && i < PELAAJIA; i++) {
         if (!asiakas(i))
             continue;
-        if (!lahetaSoketille(i, msg, n)) {
+        if (!lahetaSoketille(i, msg, n))
             std::printf("state message to connection %i failed\n", i);
-            yhteyksia--;
-        }
     }
     kysyAlukset();
+    laskeYhteydet();
 }
 
 void hostPeliNetwork() {}
