@@ -57,9 +57,13 @@ long rssKt()
     return sivut * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-int yhdista()
+// A client that will stop reading keeps a small receive buffer, so the host's own send queue
+// is what fills up, not megabytes of the system's buffers first.
+int yhdista(int puskuri = 0)
 {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (puskuri > 0)
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &puskuri, sizeof(puskuri));
     int yksi = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
     sockaddr_in a = {};
@@ -223,7 +227,7 @@ int main(int argc, char** argv)
     for (int c = 0; c < 15; c++) {
         Asiakas a;
         a.laji = lajit[c];
-        a.fd = yhdista();
+        a.fd = yhdista(a.laji == EI_LUE ? 4096 : 0);
         asiakkaat.push_back(a);
         int i = -1;
         for (int yritys = 0; yritys < 200 && i < 0; yritys++) {
@@ -256,7 +260,7 @@ int main(int argc, char** argv)
     std::FILE* tulos = stderr;
 
     const double alku = nytMs();
-    long simuloitu = 0, pudonnut = 0, torjuttuja = 0;
+    long simuloitu = 0, torjuttuja = 0, suurinViive = 0;
     double pisin = 0, yhteensa = 0;
     int suurinJono = 0;
     playeritUudestaanJuttu();
@@ -267,12 +271,11 @@ int main(int argc, char** argv)
         if (nyt - alku >= sekunteja * 1000)
             break;
         long erapaiva = static_cast<long>((nyt - alku) * calculatefps / 1000);
-        if (erapaiva - simuloitu > 10) {
-            pudonnut += erapaiva - simuloitu - 10;
-            simuloitu = erapaiva - 10;
-        }
+        // As the match loop does: at most ten frames a pass, the rest in the passes after.
+        int freimeja = hostinFreimit(static_cast<int>(simuloitu), static_cast<int>(erapaiva), 10);
+        suurinViive = std::max(suurinViive, erapaiva - simuloitu);
         bool teki = false;
-        while (simuloitu < erapaiva) {
+        for (int f = 0; f < freimeja; f++) {
             double t0 = nytMs();
             hostPeliFreimi(static_cast<int>(simuloitu));
             double t = nytMs() - t0;
@@ -293,8 +296,9 @@ int main(int argc, char** argv)
                 a.kierros(nytMs(), alku);
         if (nytMs() >= seuraavaRaportti) {
             seuraavaRaportti += 60000;
-            std::fprintf(tulos, "  %6.0f s: frames %ld, lost %ld, longest %.2f ms, connections %i, rss %ld kB\n",
-                         (nytMs() - alku) / 1000, simuloitu, pudonnut, pisin, yhteyksia, rssKt());
+            std::fprintf(tulos, "  %6.0f s: frames %ld, due %ld, longest %.2f ms, connections %i, rss %ld kB\n",
+                         (nytMs() - alku) / 1000, simuloitu, static_cast<long>((nytMs() - alku) * calculatefps / 1000),
+                         pisin, yhteyksia, rssKt());
             std::fflush(tulos);
         }
         if (!teki)
@@ -302,6 +306,8 @@ int main(int argc, char** argv)
     }
     const double kesto = nytMs() - alku;
     long erapaiva = static_cast<long>(kesto * calculatefps / 1000);
+    // The frame due at the very end may be a moment from its turn: one behind is on time.
+    long pudonnut = erapaiva - simuloitu > 1 ? erapaiva - simuloitu : 0;
     long palViesteja = 0, palTavuja = 0;
     int suurinPal = 0;
     for (const Asiakas& a : asiakkaat) {
@@ -311,7 +317,8 @@ int main(int argc, char** argv)
     }
     const double keskiPal = palViesteja > 0 ? static_cast<double>(palTavuja) / static_cast<double>(palViesteja) : 0;
     std::fprintf(tulos, "soak over %.1f s at %.0f fps\n", kesto / 1000, static_cast<double>(calculatefps));
-    std::fprintf(tulos, "host frames: simulated %ld, due %ld, lost %ld\n", simuloitu, erapaiva, pudonnut);
+    std::fprintf(tulos, "host frames: simulated %ld, due %ld, behind at the end %ld\n", simuloitu, erapaiva, pudonnut);
+    std::fprintf(tulos, "largest lag behind the clock: %ld frames (caught up at most 10 a pass)\n", suurinViive);
     std::fprintf(tulos, "host frame (receive, simulate, respawns, send to all): mean %.3f ms, longest %.2f ms\n",
                  simuloitu > 0 ? yhteensa / static_cast<double>(simuloitu) : 0.0, pisin);
     std::fprintf(tulos, "largest send queue: %i bytes (limit %i)\n", suurinJono, LAHETYSJONO);

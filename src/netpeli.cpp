@@ -719,7 +719,22 @@ void hostPeliFreimi(int framecount)
     hostLahetaPeli();
 }
 
+int hostinFreimit(int viimeinen, int nyt, int raja)
+{
+    int n = nyt - viimeinen;
+    return n < 0 ? 0 : (n > raja ? raja : n);
+}
+
 // --- Client ---
+
+int klientinFreimit(unsigned short saapuneita, unsigned short& simuloituja, int raja)
+{
+    int n = static_cast<unsigned short>(saapuneita - simuloituja);
+    if (n > raja)
+        n = raja;
+    simuloituja = static_cast<unsigned short>(simuloituja + n);
+    return n;
+}
 
 void aloitaJoinPeli()
 {

@@ -40,6 +40,9 @@ void playeritUudestaanJuttu();
 void hostPeliNetwork();
 // One network frame of the host: receive, simulate, respawns, send.
 void hostPeliFreimi(int framecount);
+// Frames one pass of the host simulates: those due since frame `viimeinen`, at most `raja`;
+// the rest wait for the next passes.
+int hostinFreimit(int viimeinen, int nyt, int raja);
 
 // --- Client (netpeli.cpp) ---
 extern char pelaajanumero[PELAAJIA];     // per local player: the pilot it must choose a ship for
@@ -65,6 +68,9 @@ bool lahetaAlusvalinta(int pilotti, int tyyppi);
 // random ship the pilot can afford is sent.
 void joinValinnat();
 void joinPeliNetwork();
+// State messages one pass of the client simulates: the new ones (the 16-bit counters wrap),
+// at most `raja`; `simuloituja` (the client's netframe2) moves on by them.
+int klientinFreimit(unsigned short saapuneita, unsigned short& simuloituja, int raja);
 
 // --- The match loops (netpeli_silmukat.cpp, front end) ---
 void netHostPeli();

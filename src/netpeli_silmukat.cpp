@@ -15,7 +15,7 @@
 namespace {
 
 // A host that stalled catches up at most this many frames in one pass; a client at most
-// this many state messages.
+// this many state messages. The rest follow in the next passes.
 const int HOSTIN_KIRIMINEN = 10;
 const int KLIENTIN_KIRIMINEN = 20;
 // A client waits this long for the next state message before its pass goes on without one,
@@ -53,9 +53,8 @@ void netHostPeli()
             hostLahetaPeli();
             eka = false;
         } else {
-            if (oldframecounter < framecounter - HOSTIN_KIRIMINEN)
-                oldframecounter = framecounter - HOSTIN_KIRIMINEN;
-            while (oldframecounter < framecounter) {
+            int freimeja = hostinFreimit(oldframecounter, framecounter, HOSTIN_KIRIMINEN);
+            for (int f = 0; f < freimeja; f++) {
                 processEvents();
                 oldframecounter++;
                 calculatedframes++;
@@ -98,11 +97,7 @@ void netJoinPeli()
             piirra();
             piirretty = netframe;
         }
-        // The counters are 16 bits and wrap; the difference still counts the new messages.
-        int uusia = static_cast<unsigned short>(netframe - netframe2);
-        if (uusia > KLIENTIN_KIRIMINEN)
-            uusia = KLIENTIN_KIRIMINEN;
-        netframe2 = static_cast<unsigned short>(netframe2 + uusia);
+        int uusia = klientinFreimit(netframe, netframe2, KLIENTIN_KIRIMINEN);
         joinValinnat();
         for (int f = 0; f < uusia && !netGameQuit; f++) {
             processEvents();

@@ -419,4 +419,25 @@ TEST_F(HostOttelu, DroppedClientsPilotsFlyOnAsComputerPilots)
     EXPECT_GE(viesteja, 200u);
 }
 
+TEST(OttelunTahti, PassesCatchUpInBoundedBursts)
+{
+    // The host: a clock 25 frames ahead is 10, 10 and 5 frames over three passes.
+    struct Tapaus {
+        int viimeinen, nyt, odotettu;
+    } hostin[] = {{100, 100, 0}, {100, 101, 1}, {100, 110, 10}, {100, 125, 10}, {110, 125, 10}, {120, 125, 5}, {100, 90, 0}};
+    for (const Tapaus& t : hostin)
+        EXPECT_EQ(hostinFreimit(t.viimeinen, t.nyt, 10), t.odotettu) << t.viimeinen << " " << t.nyt;
+    // The client: new state messages, at most 20, across the 16-bit wrap.
+    struct Klientin {
+        unsigned short netframe, netframe2;
+        int odotettu;
+        unsigned short sitten;
+    } klientin[] = {{5, 5, 0, 5}, {7, 5, 2, 7}, {40, 5, 20, 25}, {3, 65534, 5, 3}, {10, 65530, 16, 10}};
+    for (const Klientin& t : klientin) {
+        unsigned short n2 = t.netframe2;
+        EXPECT_EQ(klientinFreimit(t.netframe, n2, 20), t.odotettu) << t.netframe << " " << t.netframe2;
+        EXPECT_EQ(n2, t.sitten);
+    }
+}
+
 } // namespace
