@@ -200,7 +200,8 @@ void kirjotaTavoitteet(Kursori& k)
     }
 }
 
-// "p2a" to every connection with pilots waiting to be asked for a ship.
+// "p2a" to every connection with pilots waiting to be asked for a ship:
+//   "p2a"  c  c x (its index among the connection's pilots, pilot)  "plo;" zero  three zeros
 void kysyAlukset()
 {
     bool kysytty[PELAAJIA] = {};
@@ -616,6 +617,14 @@ void playeritUudestaanJuttu()
     }
 }
 
+// "pal", once per network frame to every client:
+//   "pal"  n  n x coords (13)  a  a x (index, compact asteroid 10)
+//   events: bit 0 asteroid burst (8), bit 1 respawn list, >> 2 pilot explosions (pilot, 8)
+//   [burst] [explosions] [r, r x (pilot, ship)]
+//   new primaries c, c x netPati (15); dead primaries c, c x kuolevaPati (2); the same for specials
+//   2 x little-man transfers + slime flag, transfers (16 each), [slime (12)]
+//   domination: f, f x team | capture the flower: c, c x CPiste (6) | mushroom: c, c x (index, SPiste 4)
+//   "plo;" and a zero
 int kirjotaPal(unsigned char* msg, int koko)
 {
     Kursori k = kursori(msg, koko);
