@@ -419,6 +419,32 @@ TEST_F(HostOttelu, DroppedClientsPilotsFlyOnAsComputerPilots)
     EXPECT_GE(viesteja, 200u);
 }
 
+int valitsija[PELAAJIA];
+void laskeValinnat(int l, int p)
+{
+    if (l == p && p >= 0 && p < PELAAJIA)
+        valitsija[p]++;
+}
+
+TEST_F(HostOttelu, HostsOwnAndComputerPilotsChooseThroughTheHookRemoteOnesAreAsked)
+{
+    TestiKlientti a;
+    int ia = liita(a, 1);
+    aloita(0, {ia}, 1);
+    for (int& v : valitsija)
+        v = 0;
+    netAlusvalinta = laskeValinnat;
+    playeritUudestaanJuttu();
+    netAlusvalinta = nullptr;
+    EXPECT_EQ(valitsija[0], 1);
+    EXPECT_EQ(valitsija[1], 0);
+    EXPECT_EQ(valitsija[2], 1);
+    // Chosen and placed: announced next; the remote pilot waits for its request.
+    EXPECT_EQ(playeruudestaan[0], 1);
+    EXPECT_EQ(playeruudestaan[2], 1);
+    EXPECT_EQ(playeruudestaan[1], 2);
+}
+
 TEST(OttelunTahti, PassesCatchUpInBoundedBursts)
 {
     // The host: a clock 25 frames ahead is 10, 10 and 5 frames over three passes.

@@ -527,4 +527,25 @@ TEST_F(OttelunVirta, SameClientStateFrameForFrameWhateverTheReads)
     EXPECT_GT(virta.size(), 301u * 120);
 }
 
+int valintaPaikallinen = -1, valintaPilotti = -1;
+void muistaValinta(int l, int p)
+{
+    valintaPaikallinen = l;
+    valintaPilotti = p;
+}
+
+TEST_F(JoinOttelu, ShipRequestOpensTheChoiceForThatLocalPlayerAndPilot)
+{
+    klientti(0, 4, 2);
+    netAlusvalinta = muistaValinta;
+    anna(Tavut("p2a\x01\x01\x03plo;\0\0\0\0", 14));
+    joinValinnat();
+    netAlusvalinta = nullptr;
+    EXPECT_EQ(valintaPaikallinen, 1);
+    EXPECT_EQ(valintaPilotti, 3);
+    // The screen sends the choice itself: nothing went out here.
+    EXPECT_EQ(joinsoketti.jonossa, 0);
+    EXPECT_EQ(playeruudestaan[1], 0);
+}
+
 } // namespace
