@@ -13,6 +13,7 @@
 #include "Alustuksia.h"
 #include "Player_epadit.h"
 #include "ctf.h"
+#include "domination.h"
 #include "net.h"
 #include "netav.h"
 #include "netpeli.h"
@@ -525,6 +526,45 @@ TEST_F(OttelunVirta, SameClientStateFrameForFrameWhateverTheReads)
     // The match was busy: the pilots moved and shots were announced.
     EXPECT_NE(kokonaan.front(), kokonaan.back());
     EXPECT_GT(virta.size(), 301u * 120);
+}
+
+// A state message of no pilots and nothing else but its objective section.
+Tavut tavoiteViesti(const Tavut& osa)
+{
+    return Tavut("pal\0\0\0\0\0\0\0\0", 11) + osa + Tavut("plo;", 5);
+}
+
+TEST_F(JoinOttelu, ObjectiveRecordsNamingNoFlowerOrMushroomAreSkipped)
+{
+    // Capture the flower: flower 16 is none (the record after the last), flower 1 is.
+    klientti(3, 2);
+    const CPiste koti0 = alkupiste[0];
+    unsigned char b[64];
+    Kursori k = kursori(b, sizeof(b));
+    kirjotaTavu(k, 2);
+    CPiste vaara = {5, 5, 3, 16, true};
+    CPiste oikea = {20, -30, 1, 1, true};
+    kirjotaCPiste(k, &vaara);
+    kirjotaCPiste(k, &oikea);
+    anna(tavoiteViesti(Tavut(reinterpret_cast<char*>(b), static_cast<size_t>(k.kohta))));
+    EXPECT_EQ(netframe, 1);
+    EXPECT_NEAR(cpiste[1].x, 20, 1.0 / 150);
+    EXPECT_EQ(cpiste[1].player, 1);
+    EXPECT_TRUE(cpiste[1].enabled);
+    EXPECT_EQ(alkupiste[0].x, koti0.x);
+    EXPECT_EQ(alkupiste[0].player, koti0.player);
+    // Domination: the teams of both flowers; eat the mushroom: mushroom 1 is none, 0 is.
+    klientti(2, 2);
+    anna(tavoiteViesti(Tavut("\x02\x03\xff", 3)));
+    EXPECT_EQ(dpiste[0].tiimi, 3);
+    EXPECT_EQ(dpiste[1].tiimi, -1);
+    klientti(4, 2);
+    anna(tavoiteViesti(Tavut("\x01\x01\x2c\x01\x98\x3a", 6)));
+    EXPECT_EQ(spiste[0].x, 0);
+    EXPECT_EQ(spiste[0].y, 50);
+    anna(tavoiteViesti(Tavut("\x01\x00\x2c\x01\x98\x3a", 6)));
+    EXPECT_EQ(spiste[0].x, 2);       // 300 / 150
+    EXPECT_EQ(spiste[0].y, 100);     // 15000 / 150
 }
 
 int valintaPaikallinen = -1, valintaPilotti = -1;
