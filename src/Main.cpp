@@ -14,6 +14,7 @@
 #include "audio_musiikki.h"
 #include "lippu.h"
 #include "main.h"
+#include "netpeli.h"
 #include "scene.h"
 #include "netpeli.h"
 #include "scene_valinta.h"

@@ -227,4 +227,5 @@ void hostStart()
     luoVerkkoPelaajat();
     std::printf("network match ready: %i pilots\n", players);
     std::fflush(stdout);
+    netHostPeli();
 }

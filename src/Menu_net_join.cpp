@@ -236,6 +236,7 @@ void joinwaitforstart()
                 luoVerkkoPelaajat();
                 std::printf("network match ready: %i pilots\n", players);
                 std::fflush(stdout);
+                netJoinPeli();
             }
             return;
         }

@@ -11,6 +11,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Define.h"
+#include "ctf.h"
+#include "domination.h"
+#include "main.h"
+#include "sieni.h"
+
 namespace {
 
 // Descriptors held by a connection record, so a second search cannot take the same one.
@@ -239,6 +245,113 @@ int alusViesti(const unsigned char* b, int n)
     return b[7] == ';' && b[8] == 0 ? 9 : VIESTI_TUNTEMATON;
 }
 
+// The match state "pal", walked field by field; every count is checked against its table
+// before the bytes it announces are counted:
+//   "pal", pilots n (<= 16), 13 n, asteroids a (<= 20), 11 a, events e: bit 0 an asteroid
+//   explosion (8), e >> 2 pilot explosions (<= 16) of 9, bit 1 a respawn list: r (<= 16) and 2 r;
+//   four projectile lists (new 15 each, dead 2 each; <= 30 each), little men byte m:
+//   m >> 1 transfers (<= 10) of 16 and, with bit 0, slime (12); the objective section of the
+//   mode; "plo;" and a zero.
+const int PAL_PATEJA = 30;
+
+struct PalKavely {
+    const unsigned char* b;
+    int n;
+    int kohta;
+    enum { KAY, KESKEN, VIRHE } tulos;   // still walking, the bytes ran out, a count was wrong
+};
+
+// The next byte as a count no larger than `suurin`; -1 when the walk has ended.
+int palLaskuri(PalKavely& w, int suurin)
+{
+    if (w.tulos != PalKavely::KAY)
+        return -1;
+    if (w.kohta >= w.n) {
+        w.tulos = PalKavely::KESKEN;
+        return -1;
+    }
+    int c = w.b[w.kohta++];
+    if (c > suurin) {
+        w.tulos = PalKavely::VIRHE;
+        return -1;
+    }
+    return c;
+}
+
+void palOhita(PalKavely& w, int tavuja)
+{
+    if (w.tulos == PalKavely::KAY)
+        w.kohta += tavuja;
+}
+
+int palViesti(const unsigned char* b, int n)
+{
+    PalKavely w = {b, n, 3, PalKavely::KAY};
+    palOhita(w, 13 * palLaskuri(w, PELAAJIA));
+    palOhita(w, 11 * palLaskuri(w, ASTEROIDEJA));
+    int e = palLaskuri(w, 255);
+    if (e >= 0) {
+        if ((e >> 2) > PELAAJIA) {
+            w.tulos = PalKavely::VIRHE;
+        } else {
+            palOhita(w, (e & 1 ? 8 : 0) + 9 * (e >> 2));
+            if (e & 2)
+                palOhita(w, 2 * palLaskuri(w, PELAAJIA));
+        }
+    }
+    for (int lista = 0; lista < 4; lista++)
+        palOhita(w, (lista % 2 == 0 ? 15 : 2) * palLaskuri(w, PAL_PATEJA));
+    int m = palLaskuri(w, 2 * SIIRTOJA + 1);
+    if (m >= 0)
+        palOhita(w, 16 * (m >> 1) + (m & 1 ? 12 : 0));
+    if (gamemode == 2)
+        palOhita(w, palLaskuri(w, DPISTEITA));
+    else if (gamemode == 3)
+        palOhita(w, 6 * palLaskuri(w, CPISTEITA));
+    else if (gamemode == 4)
+        palOhita(w, 5 * palLaskuri(w, SPISTEITA));
+    if (w.tulos != PalKavely::KAY)
+        return w.tulos == PalKavely::KESKEN ? VIESTI_KESKEN : VIESTI_TUNTEMATON;
+    if (w.kohta + 5 > n)
+        return VIESTI_KESKEN;
+    return std::memcmp(b + w.kohta, "plo;", 5) == 0 ? w.kohta + 5 : VIESTI_TUNTEMATON;
+}
+
+// "p2a", count c (<= 4 local players), c pairs, "plo;", zero, three bytes of nothing.
+int p2aViesti(const unsigned char* b, int n)
+{
+    if (n < 4)
+        return VIESTI_KESKEN;
+    if (b[3] > 4)
+        return VIESTI_TUNTEMATON;
+    int loppu = 4 + 2 * b[3];
+    if (n < loppu + 8)
+        return VIESTI_KESKEN;
+    return std::memcmp(b + loppu, "plo;", 5) == 0 ? loppu + 8 : VIESTI_TUNTEMATON;
+}
+
+// "victoryo", team, ";", zero; or "victoryd", team, count m (<= 16), 4 m, ";", zero.
+int voittoViesti(const unsigned char* b, int n)
+{
+    if (n < 8)
+        return VIESTI_KESKEN;
+    int pituus;
+    if (b[7] == 'o') {
+        pituus = 11;
+    } else if (b[7] == 'd') {
+        if (n < 10)
+            return VIESTI_KESKEN;
+        if (b[9] > PELAAJIA)
+            return VIESTI_TUNTEMATON;
+        pituus = 12 + 4 * b[9];
+    } else {
+        return VIESTI_TUNTEMATON;
+    }
+    if (n < pituus)
+        return VIESTI_KESKEN;
+    return b[pituus - 2] == ';' && b[pituus - 1] == 0 ? pituus : VIESTI_TUNTEMATON;
+}
+
 struct Kiintea {
     const char* teksti;
     int pituus;   // with the zero byte where one is sent
@@ -300,6 +413,15 @@ int viestinPituus(const unsigned char* b, int n, Suunta suunta)
         tulos = parempi(tulos, lobbyTila(b, n));
     if (tulos != VIESTI_TUNTEMATON)
         return tulos;
+    if (suunta == KLIENTILLE_OTTELUSSA) {
+        if (alkaa(b, n, "pal"))
+            return n < 3 ? VIESTI_KESKEN : palViesti(b, n);
+        if (alkaa(b, n, "p2a"))
+            return n < 3 ? VIESTI_KESKEN : p2aViesti(b, n);
+        if (alkaa(b, n, "victory"))
+            return n < 7 ? VIESTI_KESKEN : voittoViesti(b, n);
+        return VIESTI_TUNTEMATON;
+    }
     static const char* const peliviestit[] = {"pal", "p2a", "victory"};
     for (const char* t : peliviestit) {
         if (alkaa(b, n, t))

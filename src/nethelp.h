@@ -51,14 +51,16 @@ int vastaanota(Yhteys& y);
 // The same from memory (tests, fuzzing): takes as many bytes as fit, returns how many.
 int lisaaSaapuneet(Yhteys& y, const void* data, int n);
 
-// Which way the bytes travel: what the host hears (client to host) or what a client hears.
-enum Suunta { HOSTILLE, KLIENTILLE };
+// Which way the bytes travel: what the host hears (client to host), what a client hears in
+// the lobby, or what a client hears during the match (the lobby's messages as well).
+enum Suunta { HOSTILLE, KLIENTILLE, KLIENTILLE_OTTELUSSA };
 enum { VIESTI_KESKEN = 0, VIESTI_TUNTEMATON = -1, VIESTI_PELI = -2 };
 // The length of the message at the start of the bytes (> 0), VIESTI_KESKEN when it may be
 // a message that has not fully arrived, VIESTI_TUNTEMATON when no message starts there (or
 // its counts are out of range), or VIESTI_PELI for a match message the lobby leaves to the
 // match loop ("pal", "p2a", "victory"). Lengths come from the tag and its counts; a chat line
-// ends at its zero byte.
+// ends at its zero byte. During the match the client's direction walks "pal", "p2a" and the
+// victory messages whole; which objective section a "pal" carries follows from `gamemode`.
 int viestinPituus(const unsigned char* b, int n, Suunta suunta);
 
 // Handles one whole message from connection i; may drop the connection.

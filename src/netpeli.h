@@ -15,19 +15,64 @@ struct Kursori;
 
 // --- Host and client ---
 extern bool netGameQuit;                 // ends the match loop
+extern unsigned short netframe;          // host: state messages sent; client: received
+extern unsigned short netframe2;         // client: state messages already simulated
 
 // --- Host (netpeli.cpp) ---
+extern int yhteyksia;                    // client connections still in the match
+extern int asteroidipaivitysaika;        // frames until one more asteroid is refreshed
+extern int paivitettavaasteroidi;        // the next asteroid to refresh, 0..19
+// Changes of projectile slots one state message may carry, primary and special together.
+const int PATIBUDJETTI = 30;
+// Sized for the longest state message (16 pilots, 20 asteroids, every list full).
+const int PELIPUSKURI = 64000;
+
+// The host's start of a match: connections counted, every pilot alive with its credits (or
+// no score) and a random ship, respawn states set for the mode, the objectives placed.
+void aloitaHostPeli();
 void hostKuuntelePeli();
+// Takes `result` bytes from connection i and handles every whole message among them.
 void hostKasittele(unsigned char* msg, int result, int i);
+// One whole message from connection i ("nap", "alusv", a late "tiimit saatu").
+void hostPeliViesti(int i, unsigned char* msg, int pituus);
+// Writes this frame's "pal" into `msg` (moving the announcement states on); its length.
+int kirjotaPal(unsigned char* msg, int koko);
 void hostLahetaPeli();
 void playeritUudestaanJuttu();
 void hostPeliNetwork();
+// One network frame of the host: receive, simulate, respawns, send.
+void hostPeliFreimi(int framecount);
+// Frames one pass of the host simulates: those due since frame `viimeinen`, at most `raja`;
+// the rest wait for the next passes.
+int hostinFreimit(int viimeinen, int nyt, int raja);
 
 // --- Client (netpeli.cpp) ---
+extern char pelaajanumero[PELAAJIA];     // per local player: the pilot it must choose a ship for
+// The host's victory message arrived: the loop shows the victory screen after its pass.
+// Its bytes stay in voittoviesti for the screen.
+extern bool voittoSaapui;
+extern unsigned char voittoviesti[12 + 4 * PELAAJIA];
+extern int voittoviestinPituus;
+
+// The client's start of a match: every pilot alive without projectiles, the local players'
+// buttons cleared, the objectives placed.
+void aloitaJoinPeli();
 void joinKuuntelePeli();
+// Takes `result` received bytes and applies every whole message among them, in order; a
+// message cut by the end of the bytes waits for the rest.
 void kasittelePeliMsg(unsigned char* msg, int result);
+// One whole message from the host.
+void joinPeliViesti(int i, unsigned char* msg, int pituus);
 void lahetaNapitHostille();
+// "alusv": the ship a local player chose for pilot `pilotti`; false when the send failed.
+bool lahetaAlusvalinta(int pilotti, int tyyppi);
+// The ship choices the host asked for ("p2a"), each through netAlusvalinta; headless, a
+// random ship the pilot can afford is sent.
+void joinValinnat();
 void joinPeliNetwork();
+// State messages one pass of the client simulates: the new ones (the 16-bit counters wrap),
+// at most `raja`; `simuloituja` (the client's netframe2) moves on by them.
+int klientinFreimit(unsigned short saapuneita, unsigned short& simuloituja, int raja);
 
 // --- The match loops (netpeli_silmukat.cpp, front end) ---
 void netHostPeli();

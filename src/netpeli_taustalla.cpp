@@ -9,9 +9,6 @@
 #include "netpeli.h"
 #include "scene.h"
 
-unsigned short netframe = 0;
-unsigned short netframe2 = 0;
-
 namespace {
 // When the clock has run this far ahead of the simulation only one frame is caught up.
 const int TAUSTAN_JALKI = 10;

@@ -1,9 +1,7 @@
 // Ship choice while a network match goes on: the screen and keys of the local selection,
 // with the match kept running underneath. The host applies a choice at once, a client
 // sends it to the host as "alusv".
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "audio.h"
 #include "main.h"
@@ -16,19 +14,6 @@ void drawNetAlusValinta(int numero, int alusnumero)
 {
     drawAlusValinta(numero, alusnumero);
 }
-
-namespace {
-
-void lahetaValinta(int pilotti, int tyyppi)
-{
-    unsigned char msg[9];
-    Kursori k = kursori(msg, sizeof(msg));
-    const int n = kirjotaAlusvalinta(k, pilotti, tyyppi);
-    if (!laheta(joinsoketti, msg, n))
-        std::printf("SDLNet_TCP_Send: %s\n", joinsoketti.fd < 0 ? "not connected" : std::strerror(errno));
-}
-
-} // namespace
 
 void netValitseAlus(int localplayer, int netplayer)
 {
@@ -52,7 +37,7 @@ void netValitseAlus(int localplayer, int netplayer)
             const int k = valinnanAlus(valinta, p.pisteet);
             if (k >= 0) {
                 if (joinpeli)
-                    lahetaValinta(netplayer, k);
+                    lahetaAlusvalinta(netplayer, k);
                 else
                     ostaAlus(p, k);
                 return;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Two real game processes on one virtual display, driven only by X key events: one hosts,
 # the other joins 127.0.0.1 with a typed nickname; the host's lobby shows it, a chat line
-# typed on each side reaches the other, the host starts and both pass the start handshake.
+# typed on each side reaches the other, the host starts, both pass the start handshake and
+# play the match.
 # Screenshots of every stage go into build/net/.
 game=$1; xprobe=$2; run=$3; build=$4
 shots=$build/net
@@ -162,19 +163,18 @@ sleep 1
 shot "$hostwin" 11_host_after
 shot "$clientwin" 12_client_after
 
-# Both are back in the main menu: Escape picks Quit (a key that met the other window while
-# the first game closed is sent again).
-for p in "$hostpid:$hostwin" "$clientpid:$clientwin"; do
-    n=0
-    while kill -0 "${p%:*}" 2>/dev/null && [ $n -lt 3 ]; do
-        tap "${p#*:}" Escape
-        i=0
-        while kill -0 "${p%:*}" 2>/dev/null && [ $i -lt 30 ]; do sleep 0.1; i=$((i + 1)); done
-        n=$((n + 1))
-    done
-    kill -0 "${p%:*}" 2>/dev/null && fail "Quit did not end game ${p%:*}"
-done
+# The start runs the match: the host places every pilot and streams the state, the client
+# draws it. A window's quit (SIGTERM becomes SDL's quit event) ends each game normally.
+waitfor "$work/host/out.txt" 'uudestaan pelaaja 1' 20 || fail "the host placed no pilots in the match"
+sleep 2
+shot "$hostwin" 13_host_match
+shot "$clientwin" 14_client_match
+kill -0 "$hostpid" 2>/dev/null || fail "the host ended during the match"
+kill -0 "$clientpid" 2>/dev/null || fail "the client ended during the match"
+kill -TERM "$clientpid"
+kill -TERM "$hostpid"
 wait "$hostpid" || fail "host exit status $?"
 wait "$clientpid" || fail "client exit status $?"
 hostpid=; clientpid=
+grep -q 'received [0-9]* bytes gamedata' "$work/client/out.txt" || fail "the client received no match state"
 echo "ok: screenshots in $shots"

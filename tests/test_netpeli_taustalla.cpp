@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 #include "net.h"
+#include "netav.h"
+#include "nethelp.h"
 #include "netpeli.h"
 #include "test_frame_ottelu.h"
 
@@ -81,7 +86,21 @@ TEST_F(Taustalla, APassCatchesUpTheDueFramesOrOnlyOneWhenFarBehind)
             calculateFrame(f);
         const std::vector<float> odotettu = jalki();
         alku();
+        // A client's buttons go out every frame: it needs a connection that takes them.
+        int pari[2] = {-1, -1};
+        if (t.join) {
+            ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pari), 0);
+            fcntl(pari[0], F_SETFL, O_NONBLOCK);
+            nollaaYhteys(joinsoketti);
+            joinsoketti.fd = pari[0];
+        }
         netPeliTaustalla();
+        if (t.join) {
+            nollaaYhteys(joinsoketti);
+            close(pari[0]);
+            close(pari[1]);
+        }
+        EXPECT_FALSE(netGameQuit);
         EXPECT_EQ(jalki(), odotettu) << "the frame step ran once per frame";
         EXPECT_EQ(oldframecounter, framecounter) << "every due frame is handled";
         if (t.host) {
@@ -142,7 +161,7 @@ TEST_F(Taustalla, PilotsWaitingForARandomShipComeBackMeanwhile)
     }
 }
 
-TEST_F(Taustalla, AChosenShipIsAnnouncedFromTheNextFrame)
+TEST_F(Taustalla, AChosenShipIsAnnouncedByTheSameFramesStateMessage)
 {
     hostpeli = true;
     gamemode = 0;
@@ -151,7 +170,7 @@ TEST_F(Taustalla, AChosenShipIsAnnouncedFromTheNextFrame)
     playeruudestaan[1] = 4;
     playeruudestaan[2] = 2;
     netTaustaFreimi(5);
-    EXPECT_EQ(playeruudestaan[0], 1);
+    EXPECT_EQ(playeruudestaan[0], 0) << "3 became 1, and the state message announced it";
     EXPECT_EQ(playeruudestaan[1], 4) << "a client asked to choose is still asked";
     EXPECT_EQ(playeruudestaan[2], 2) << "one who must choose still must";
 }

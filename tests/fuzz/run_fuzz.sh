@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the lobby fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) into
+# Builds the lobby and match fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) into
 # build-fuzz/ and runs each for the given number of seconds (default 30).
 # Skipped when clang or its fuzzer runtime is missing.
 set -e
@@ -15,8 +15,8 @@ fi
 rm -rf "$probe"
 cmake -S "$top" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZARNU_FUZZ=ON -DZARNU_BUILD_DATA=OFF >/dev/null
-cmake --build "$out" -j "${ZARNU_JOBS:-4}" --target fuzz_hostlobby fuzz_joinlobby fuzz_voitto
-for t in fuzz_hostlobby fuzz_joinlobby fuzz_voitto; do
+cmake --build "$out" -j "${ZARNU_JOBS:-4}" --target fuzz_hostlobby fuzz_joinlobby fuzz_hostpeli fuzz_joinpeli fuzz_voitto
+for t in fuzz_hostlobby fuzz_joinlobby fuzz_hostpeli fuzz_joinpeli fuzz_voitto; do
     mkdir -p "$out/corpus/$t"
     echo "== $t, $secs s"
     # -close_fd_mask=1: the handlers' diagnostics on stdout would only slow the run.

@@ -1,0 +1,338 @@
+// Soak run of the network host: a real host runs a 16-pilot credit match at 100 frames a
+// second while 15 protocol-level clients attach to it over loopback: valid ones sending their
+// buttons every frame and answering ship requests, ones sending random bytes, truncated
+// messages, one-byte dribbles, ones that stop reading, and ones that reset and reconnect.
+// Prints the host's frames simulated against those due, the longest frame, the largest send
+// queue, the state message sizes and the resident memory at start and end (on standard
+// error; the host's own lines go to soak_net_host.log).
+//
+//   soak_net [seconds = 600] [port = 9998]
+#include <SDL/SDL.h>
+#include <SDL/SDL_net.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "netav.h"
+#include "netpeli.h"
+#include "ottelun_tietueet.h"
+#include "scene.h"
+
+namespace {
+
+enum Laji { KUNNON, SATUNNAINEN, KATKAISTU, TIPUTTELIJA, EI_LUE, YHDISTAA_UUDELLEEN };
+const char* const lajinimet[] = {"valid", "random bytes", "truncated", "one-byte dribble", "stops reading",
+                                 "resets and reconnects"};
+// Five valid clients and two of every other kind.
+const Laji lajit[15] = {KUNNON,  KUNNON,      KUNNON,      KUNNON, KUNNON,       SATUNNAINEN, SATUNNAINEN, KATKAISTU,
+                        KATKAISTU, TIPUTTELIJA, TIPUTTELIJA, EI_LUE, EI_LUE, YHDISTAA_UUDELLEEN, YHDISTAA_UUDELLEEN};
+
+int portti = 9998;
+
+double nytMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+long rssKt()
+{
+    long sivut = 0, koko = 0;
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f) {
+        if (std::fscanf(f, "%ld %ld", &koko, &sivut) != 2)
+            sivut = 0;
+        std::fclose(f);
+    }
+    return sivut * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A client that will stop reading keeps a small receive buffer, so the host's own send queue
+// is what fills up, not megabytes of the system's buffers first.
+int yhdista(int puskuri = 0)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (puskuri > 0)
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &puskuri, sizeof(puskuri));
+    int yksi = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(portti));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+struct Asiakas {
+    Laji laji;
+    int fd = -1;
+    std::string saapunut;
+    std::string tiputus;         // a dribbler's message still going out
+    double seuraavaKatkos = 0;   // a reconnecting client's next reset
+    long palViesteja = 0;
+    long palTavuja = 0;
+    int suurinPal = 0;
+
+    void laheta(const void* d, size_t n)
+    {
+        if (fd >= 0)
+            (void)!send(fd, d, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    void lue()
+    {
+        char b[65536];
+        for (;;) {
+            ssize_t n = recv(fd, b, sizeof(b), MSG_DONTWAIT);
+            if (n <= 0)
+                return;
+            if (laji == KUNNON)
+                saapunut.append(b, static_cast<size_t>(n));
+        }
+    }
+    // A valid client frames what it hears: counts the state messages, answers ship requests.
+    void kasittele()
+    {
+        size_t i = 0;
+        for (;;) {
+            int n = viestinPituus(reinterpret_cast<const unsigned char*>(saapunut.data() + i),
+                                  static_cast<int>(saapunut.size() - i), KLIENTILLE_OTTELUSSA);
+            if (n == VIESTI_KESKEN)
+                break;
+            if (n < 0) {
+                i++;
+                continue;
+            }
+            const char* m = saapunut.data() + i;
+            if (std::memcmp(m, "pal", 3) == 0) {
+                palViesteja++;
+                palTavuja += n;
+                suurinPal = std::max(suurinPal, n);
+            } else if (std::memcmp(m, "p2a", 3) == 0) {
+                for (int r = 0; r < static_cast<unsigned char>(m[3]); r++) {
+                    unsigned char v[9] = {'a', 'l', 'u', 's', 'v', static_cast<unsigned char>(m[5 + 2 * r]),
+                                          static_cast<unsigned char>(std::rand() % ALUKSIA), ';', 0};
+                    laheta(v, 9);
+                }
+            }
+            i += static_cast<size_t>(n);
+        }
+        saapunut.erase(0, i);
+    }
+    void napit()
+    {
+        unsigned char nap[7] = {'n', 'a', 'p', 1, static_cast<unsigned char>(std::rand() & 0x7E), ';', 0};
+        laheta(nap, 7);
+    }
+    void kierros(double aika, double alku)
+    {
+        if (fd < 0)
+            return;
+        switch (laji) {
+        case KUNNON:
+            lue();
+            kasittele();
+            napit();
+            break;
+        case SATUNNAINEN: {
+            lue();
+            unsigned char roska[64];
+            size_t n = 1 + static_cast<size_t>(std::rand() % 64);
+            for (size_t k = 0; k < n; k++)
+                roska[k] = static_cast<unsigned char>(std::rand());
+            laheta(roska, n);
+            break;
+        }
+        case KATKAISTU: {
+            lue();
+            static const unsigned char viestit[3][9] = {{'n', 'a', 'p', 1, 16, ';', 0},
+                                                        {'a', 'l', 'u', 's', 'v', 1, 2, ';', 0},
+                                                        {'n', 'a', 'p', 4, 1, 2, 3, 4, ';'}};
+            const unsigned char* v = viestit[std::rand() % 3];
+            laheta(v, 1 + static_cast<size_t>(std::rand() % 6));
+            break;
+        }
+        case TIPUTTELIJA:
+            lue();
+            if (tiputus.empty())
+                tiputus = std::string("nap\x01\x40;\0", 7);
+            laheta(tiputus.data(), 1);
+            tiputus.erase(0, 1);
+            break;
+        case EI_LUE:
+            // Reads for the first five seconds, then never again.
+            if (aika - alku < 5000)
+                lue();
+            napit();
+            break;
+        case YHDISTAA_UUDELLEEN:
+            lue();
+            napit();
+            if (aika >= seuraavaKatkos) {
+                linger l = {1, 0};
+                setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof(l));
+                close(fd);
+                fd = yhdista();
+                seuraavaKatkos = aika + 5000 + std::rand() % 5000;
+            }
+            break;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    double sekunteja = argc > 1 ? std::atof(argv[1]) : 600;
+    if (argc > 2)
+        portti = std::atoi(argv[2]);
+    const long rssAlussa = rssKt();
+    if (SDL_Init(SDL_INIT_TIMER) != 0 || SDLNet_Init() != 0) {
+        std::printf("SDL: %s\n", SDL_GetError());
+        return 2;
+    }
+    std::srand(1);
+    luoOttelu(1, 16);
+    alota();
+    for (int k = 0; k < PELAAJIA; k++)
+        player[k].asetaAlus(alus[1]);
+    verkkoportti = portti;
+    IPaddress osoite;
+    if (SDLNet_ResolveHost(&osoite, nullptr, static_cast<Uint16>(portti)) != 0 ||
+        !(tcpsoketit[0].soketti = SDLNet_TCP_Open(&osoite))) {
+        std::printf("cannot listen on port %i: %s\n", portti, SDLNet_GetError());
+        return 3;
+    }
+    tila[0] = 1;
+    playerslots = 16;
+    calculatefps = 100;
+    mpcredits = 9000;
+    alustaHostLobby(1);
+
+    std::vector<Asiakas> asiakkaat;
+    for (int c = 0; c < 15; c++) {
+        Asiakas a;
+        a.laji = lajit[c];
+        a.fd = yhdista(a.laji == EI_LUE ? 4096 : 0);
+        asiakkaat.push_back(a);
+        int i = -1;
+        for (int yritys = 0; yritys < 200 && i < 0; yritys++) {
+            TCPsocket s = SDLNet_TCP_Accept(tcpsoketit[0].soketti);
+            if (s)
+                i = addreadysocket(s);
+            else
+                SDL_Delay(5);
+        }
+        if (i < 0) {
+            std::printf("client %i was not accepted\n", c);
+            return 4;
+        }
+        tila[i] = 3;
+        pelaajiasoketista[i] = 1;
+    }
+    gamemode = 0;
+    paivitaPelaajat();
+    luoVerkkoPelaajat();
+    player[0].ihmispelaaja = false;
+    aloitaHostPeli();
+    std::printf("soak: %i pilots, %i clients, %.0f s\n", players, yhteyksia, sekunteja);
+    for (int c = 0; c < 15; c++)
+        std::printf("  client %2i: %s\n", c + 1, lajinimet[asiakkaat[static_cast<size_t>(c)].laji]);
+    std::fflush(stdout);
+
+    // The host's stdout would be the soak's noise: its lines go to a file.
+    std::FILE* loki = std::freopen("soak_net_host.log", "w", stdout);
+    (void)loki;
+    std::FILE* tulos = stderr;
+
+    const double alku = nytMs();
+    long simuloitu = 0, torjuttuja = 0, suurinViive = 0;
+    double pisin = 0, yhteensa = 0;
+    int suurinJono = 0;
+    playeritUudestaanJuttu();
+    hostLahetaPeli();
+    double seuraavaRaportti = alku + 60000;
+    for (;;) {
+        double nyt = nytMs();
+        if (nyt - alku >= sekunteja * 1000)
+            break;
+        long erapaiva = static_cast<long>((nyt - alku) * calculatefps / 1000);
+        // As the match loop does: at most ten frames a pass, the rest in the passes after.
+        int freimeja = hostinFreimit(static_cast<int>(simuloitu), static_cast<int>(erapaiva), 10);
+        suurinViive = std::max(suurinViive, erapaiva - simuloitu);
+        bool teki = false;
+        for (int f = 0; f < freimeja; f++) {
+            double t0 = nytMs();
+            hostPeliFreimi(static_cast<int>(simuloitu));
+            double t = nytMs() - t0;
+            pisin = std::max(pisin, t);
+            yhteensa += t;
+            simuloitu++;
+            teki = true;
+            for (int i = 1; i < PELAAJIA; i++)
+                suurinJono = std::max(suurinJono, tcpsoketit[i].jonossa);
+        }
+        // No one joins a running match: whoever knocks is let in and shown out.
+        for (TCPsocket s; (s = SDLNet_TCP_Accept(tcpsoketit[0].soketti)) != nullptr;) {
+            SDLNet_TCP_Close(s);
+            torjuttuja++;
+        }
+        if (teki)
+            for (Asiakas& a : asiakkaat)
+                a.kierros(nytMs(), alku);
+        if (nytMs() >= seuraavaRaportti) {
+            seuraavaRaportti += 60000;
+            std::fprintf(tulos, "  %6.0f s: frames %ld, due %ld, longest %.2f ms, connections %i, rss %ld kB\n",
+                         (nytMs() - alku) / 1000, simuloitu, static_cast<long>((nytMs() - alku) * calculatefps / 1000),
+                         pisin, yhteyksia, rssKt());
+            std::fflush(tulos);
+        }
+        if (!teki)
+            SDL_Delay(1);
+    }
+    const double kesto = nytMs() - alku;
+    long erapaiva = static_cast<long>(kesto * calculatefps / 1000);
+    // The frame due at the very end may be a moment from its turn: one behind is on time.
+    long pudonnut = erapaiva - simuloitu > 1 ? erapaiva - simuloitu : 0;
+    long palViesteja = 0, palTavuja = 0;
+    int suurinPal = 0;
+    for (const Asiakas& a : asiakkaat) {
+        palViesteja += a.palViesteja;
+        palTavuja += a.palTavuja;
+        suurinPal = std::max(suurinPal, a.suurinPal);
+    }
+    const double keskiPal = palViesteja > 0 ? static_cast<double>(palTavuja) / static_cast<double>(palViesteja) : 0;
+    std::fprintf(tulos, "soak over %.1f s at %.0f fps\n", kesto / 1000, static_cast<double>(calculatefps));
+    std::fprintf(tulos, "host frames: simulated %ld, due %ld, behind at the end %ld\n", simuloitu, erapaiva, pudonnut);
+    std::fprintf(tulos, "largest lag behind the clock: %ld frames (caught up at most 10 a pass)\n", suurinViive);
+    std::fprintf(tulos, "host frame (receive, simulate, respawns, send to all): mean %.3f ms, longest %.2f ms\n",
+                 simuloitu > 0 ? yhteensa / static_cast<double>(simuloitu) : 0.0, pisin);
+    std::fprintf(tulos, "largest send queue: %i bytes (limit %i)\n", suurinJono, LAHETYSJONO);
+    std::fprintf(tulos, "state message at 16 pilots: mean %.0f bytes, largest %i; per client at 100 fps %.1f kB/s\n",
+                 keskiPal, suurinPal, keskiPal * 100 / 1024);
+    std::fprintf(tulos, "connections left %i of 15; knocks shown out %ld\n", yhteyksia, torjuttuja);
+    std::fprintf(tulos, "resident memory: start %ld kB, end %ld kB\n", rssAlussa, rssKt());
+    std::fflush(tulos);
+    for (Asiakas& a : asiakkaat)
+        if (a.fd >= 0)
+            close(a.fd);
+    suljeHostinSoketit();
+    puraOttelu();
+    SDLNet_Quit();
+    SDL_Quit();
+    return pudonnut == 0 ? 0 : 1;
+}
