@@ -111,6 +111,9 @@ void netJoinPeli()
         std::fflush(stdout);
         if (voittoSaapui) {
             suljeJoinSoketti();
+            std::printf("network match over: %.8s received, winning team %i (0: none)\n",
+                        reinterpret_cast<const char*>(voittoviesti), joininVoitto().tiimi + 1);
+            std::fflush(stdout);
             netVictoryLoop();
             netGameQuit = true;
             break;

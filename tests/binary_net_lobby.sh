@@ -1,8 +1,9 @@
 #!/bin/sh
 # Two real game processes on one virtual display, driven only by X key events: one hosts,
 # the other joins 127.0.0.1 with a typed nickname; the host's lobby shows it, a chat line
-# typed on each side reaches the other, the host starts, both pass the start handshake and
-# play the match.
+# typed on each side reaches the other; the host sets up a short match with computer pilots
+# and starts it, both pass the start handshake, play the match to the victory screen on both
+# machines, and go back to the main menu.
 # Screenshots of every stage go into build/net/.
 game=$1; xprobe=$2; run=$3; build=$4
 shots=$build/net
@@ -42,7 +43,7 @@ for side in host client; do
     mkdir -p "$work/$side"
     for f in textures sounds musics icon.bmp; do ln -s "$run/$f" "$work/$side/$f"; done
     printf 'screenwidth=640;\r\nscreenheight=480;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > "$work/$side/sets.txt"
-    printf 'credits=200;\r\nfps=100;\r\nplayers=2;\r\ncammode=0;\r\ndetail=0;\r\nnick1=%s;\r\n[]\r\n' "$side" >> "$work/$side/sets.txt"
+    printf 'credits=200;\r\nfps=200;\r\nplayers=2;\r\ncammode=0;\r\ndetail=0;\r\nnick1=%s;\r\n[]\r\n' "$side" >> "$work/$side/sets.txt"
 done
 
 x() { xdotool "$@" 2>/dev/null; }
@@ -151,28 +152,66 @@ tap "$hostwin" Escape            # stop writing
 tap "$hostwin" Escape            # leave the chat
 tap "$clientwin" Escape          # the client back in its lobby too
 sleep 0.5
-taps "$hostwin" Up 2             # start game
-shot "$hostwin" 10_host_before_start
+# A short match: 25 credits, death match with random ships, three computer pilots on the
+# client's team. The host's idle pilot, alone on its team, is soon out of credits (hunted, or
+# pulled into the planet); then both machines show who won.
+tap "$hostwin" Up                # from "chat" to "settings"
+tap "$hostwin" Return
+tap "$hostwin" Down              # credits
+taps "$hostwin" Left 9           # 250 -> 25
+taps "$hostwin" Down 2           # game mode: death match with random ships, as it starts
+shot "$hostwin" 10_host_settings
+tap "$hostwin" Down              # exit
+tap "$hostwin" Return
+tap "$hostwin" Right             # the slots column, on the row it left: slot 1
+tap "$hostwin" Down              # slot 2
+for slot in 2 3 4; do
+    taps "$hostwin" Return 2     # open -> closed -> cpu
+    tap "$hostwin" Down
+done
+tap "$hostwin" Left              # back to the first column (on "exit")
+taps "$hostwin" Up 3             # start game
+sleep 0.5
+shot "$hostwin" 11_host_before_start
 tap "$hostwin" Return
 # A loaded machine (the whole suite at once) can take a while over the three steps.
-waitfor "$work/host/out.txt" 'network match ready: 2 pilots' 40 || { tail -5 "$work/host/out.txt"; tail -5 "$work/client/out.txt"; fail "the host did not finish the start handshake"; }
-waitfor "$work/client/out.txt" 'network match ready: 2 pilots' 40 || { tail -5 "$work/client/out.txt"; fail "the client did not finish the start handshake"; }
+waitfor "$work/host/out.txt" 'network match ready: 5 pilots' 40 || { tail -5 "$work/host/out.txt"; tail -5 "$work/client/out.txt"; fail "the host did not finish the start handshake"; }
+waitfor "$work/client/out.txt" 'network match ready: 5 pilots' 40 || { tail -5 "$work/client/out.txt"; fail "the client did not finish the start handshake"; }
 grep -q 'tiimit saatu lopullisesti' "$work/client/out.txt" || fail "the client never had the final lobby state"
 grep -q 'sanottiin 1:lle:"kaikki kunnossa;"' "$work/host/out.txt" || fail "the host never said all is well"
-sleep 1
-shot "$hostwin" 11_host_after
-shot "$clientwin" 12_client_after
 
 # The start runs the match: the host places every pilot and streams the state, the client
-# draws it. A window's quit (SIGTERM becomes SDL's quit event) ends each game normally.
-waitfor "$work/host/out.txt" 'uudestaan pelaaja 1' 20 || fail "the host placed no pilots in the match"
+# draws it.
+waitfor "$work/host/out.txt" 'uudestaan pelaaja 4' 20 || fail "the host placed no pilots in the match"
 sleep 2
-shot "$hostwin" 13_host_match
-shot "$clientwin" 14_client_match
+shot "$hostwin" 12_host_match
+shot "$clientwin" 13_client_match
 kill -0 "$hostpid" 2>/dev/null || fail "the host ended during the match"
 kill -0 "$clientpid" 2>/dev/null || fail "the client ended during the match"
-kill -TERM "$clientpid"
-kill -TERM "$hostpid"
+waitfor "$work/host/out.txt" 'network match over: victoryd sent, winning team 2' 200 || fail "the host's match did not end with team 2's win"
+waitfor "$work/client/out.txt" 'network match over: victoryd received, winning team 2' 20 || fail "the client did not show the host's result"
+sleep 1
+shot "$hostwin" 14_host_victory
+shot "$clientwin" 15_client_victory
+
+# Enter leaves both victory screens: the host's lobby ends, the client goes back to the menus;
+# both are in the main menu, where Escape picks Quit (a key that met the other window while
+# the first game closed is sent again).
+tap "$clientwin" Return
+tap "$hostwin" Return
+sleep 1
+shot "$hostwin" 16_host_after
+shot "$clientwin" 17_client_after
+for p in "$hostpid:$hostwin" "$clientpid:$clientwin"; do
+    n=0
+    while kill -0 "${p%:*}" 2>/dev/null && [ $n -lt 3 ]; do
+        tap "${p#*:}" Escape
+        i=0
+        while kill -0 "${p%:*}" 2>/dev/null && [ $i -lt 30 ]; do sleep 0.1; i=$((i + 1)); done
+        n=$((n + 1))
+    done
+    kill -0 "${p%:*}" 2>/dev/null && fail "Quit did not end game ${p%:*}"
+done
 wait "$hostpid" || fail "host exit status $?"
 wait "$clientpid" || fail "client exit status $?"
 hostpid=; clientpid=
