@@ -21,7 +21,7 @@
 #include "chat.h"
 #include "netav.h"
 #include "test_frame_ottelu.h"
-#include "verkko_testi.h"
+#include "verkko_ottelu.h"
 
 namespace {
 
@@ -40,37 +40,23 @@ Tavut pelaajaVastaus(const std::vector<std::string>& nimet)
     return v;
 }
 
-class Lobby : public Ottelu {
+// The host's lobby over the match tests' loopback fixture, with its own nickname and a lobby
+// pass that hardly waits.
+class Lobby : public VerkkoOttelu {
 protected:
     void SetUp() override
     {
-        Ottelu::SetUp();
-        ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
-        ASSERT_EQ(SDLNet_Init(), 0);
-        verkkoportti = omaPortti();
-        IPaddress osoite;
-        ASSERT_EQ(SDLNet_ResolveHost(&osoite, nullptr, static_cast<Uint16>(verkkoportti)), 0);
-        tcpsoketit[0].soketti = SDLNet_TCP_Open(&osoite);
-        ASSERT_NE(tcpsoketit[0].soketti, nullptr) << SDLNet_GetError();
-        tila[0] = 1;
-        playerslots = 16;
+        VerkkoOttelu::SetUp();
         gamemode = 1;
-        mpcredits = 250;
-        calculatefps = 100;
-        timeoutaika = 250;
         soketinOdotus = 1;
         std::snprintf(sets->nick[0], sizeof(sets->nick[0]), "hostman");
         alustaHostLobby(1);
     }
     void TearDown() override
     {
-        suljeHostinSoketit();
         soketinOdotus = 20;
         timeoutaika = 250;
-        verkkoportti = PORTTI;
-        SDLNet_Quit();
-        SDL_Quit();
-        Ottelu::TearDown();
+        VerkkoOttelu::TearDown();
     }
 
     // One lobby frame of the host.
