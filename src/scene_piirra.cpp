@@ -117,16 +117,7 @@ void lentajat()
         Player& p = player[i];
         if (!mukana(i) || p.kuolema > 0)
             continue;
-        p.piirra();
-        p.piirraPadit();
-        p.piirraePadit();
-        p.piirraLimat();
-        p.piirraKaasujaljet();
-        // These lines move once per drawn frame, not per simulated one.
-        if (jattaaViivoja(p.alus)) {
-            p.laskeViivat();
-            p.piirraViivat();
-        }
+        piirraLentaja(p);
     }
     for (int i = 0; i < players; i++)
         if (mukana(i) && player[i].kuolema >= 1 && player[i].kuolema <= 199)
@@ -327,4 +318,18 @@ void drawFrame(int framecount)
     yrot += 0.9f;
     zrot += 0.12f;
     SDL_GL_SwapBuffers();
+}
+
+void piirraLentaja(Player& p)
+{
+    p.piirra();
+    p.piirraPadit();
+    p.piirraePadit();
+    p.piirraLimat();
+    p.piirraKaasujaljet();
+    // These lines move once per drawn frame, not per simulated one.
+    if (jattaaViivoja(p.alus)) {
+        p.laskeViivat();
+        p.piirraViivat();
+    }
 }

@@ -7,6 +7,9 @@ extern float xrot, yrot, zrot;
 
 // Draws the match world and the head-up display, advances the planet spin, swaps buffers.
 void drawFrame(int framecount);
+// One live pilot as the frame draws it: ship, projectiles, specials, slime, trail, lines.
+class Player;
+void piirraLentaja(Player& p);
 // The picture of drawFrame without the spin step and the swap (for tools that read pixels).
 void piirraKuva();
 // The match light: white specular material, light 0 with diffuse 0.8 in front of the arena.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "Sets.h"
+#include "aluspiirto_osat.h"
 #include "glapi.h"
 #include "main.h"
 #include "scene.h"
@@ -24,24 +25,6 @@
 namespace {
 
 bool peliValmis = false;
-
-void spriteTilaan()
-{
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-}
-
-void projektio(int x, int y, int w, int h)
-{
-    glViewport(x, y, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(w) / h, 1.0, 1024.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
 
 // The game's own camera step, run from the start of a match until it settles for pilots
 // that stand still.
@@ -240,31 +223,47 @@ void nayttolentaja(int tiimi, bool kaasu)
         p.kulmahanta[k] = 90 + 5.0f * k;
 }
 
+} // namespace
+
+Suuntavektori suuntaan(float asteet)
+{
+    const float a = asteet * PI / 180;
+    return {std::cos(a), std::sin(a)};
+}
+
+void solu(int x, int y, int w, int h)
+{
+    glViewport(x, y, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<double>(w) / h, 1.0, 1024.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
 void nimilappu(int laji, float x, float y, float z, float koko)
 {
     char teksti[40];
     std::snprintf(teksti, sizeof(teksti), "ship %d", laji);
-    spriteTilaan();
+    spriteTila();
     glBlendFunc(GL_ONE, GL_ONE);
     glColor4f(1, 1, 0.6f, 1);
     gl_println(x, y, z, teksti, koko);
 }
 
-} // namespace
-
 void piirraHangaari(bool valintakulma, bool kaasu)
 {
-    const int solu = screenwidth / 6;
+    const int koko = screenwidth / 6;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (int k = 0; k < ALUKSIA; k++) {
-        const int sx = (k % 6) * solu, sy = (3 - k / 6) * solu;
-        projektio(sx, sy, solu, solu);
+        const int sx = (k % 6) * koko, sy = (3 - k / 6) * koko;
+        solu(sx, sy, koko, koko);
         nayttolentaja(k % 16, kaasu);
         const float sade = static_cast<float>(alus[k].sade);
         const float etaisyys = 2.3f * sade / std::tan(22.5f * PI / 180);
         glClear(GL_DEPTH_BUFFER_BIT);
-        spriteTilaan();
+        spriteTila();
         if (valintakulma) {
             // As the selection screen shows it: tipped back, turned a little, lit from the eye.
             const GLfloat silma[] = {0, 0, 0, 1};
@@ -283,21 +282,21 @@ void piirraHangaari(bool valintakulma, bool kaasu)
         glLoadIdentity();
         nimilappu(k, -10.8f, -10.3f, -30, 0.75f);
     }
-    projektio(0, 0, screenwidth, screenheight);
+    solu(0, 0, screenwidth, screenheight);
 }
 
 void piirraPelikoko()
 {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    projektio(0, 0, screenwidth, screenheight);
+    solu(0, 0, screenwidth, screenheight);
     // A camera height the spread of a full match gives.
     gluLookAt(0, 0, 260, 0, 0, 0, 0, 1, 0);
     otteluValo();
     for (int k = 0; k < ALUKSIA; k++) {
         const float x = -125 + 50.0f * (k % 6), y = 75 - 50.0f * (k / 6);
         nayttolentaja(k % 16, k % 2 == 0);
-        spriteTilaan();
+        spriteTila();
         glBlendFunc(GL_ONE, GL_ONE);
         alus[k].piirra(x, y, -35, 90 + 15.0f * (k % 5), 90, 0);
         nimilappu(k, x - 8, y - 15, -35, 2.2f);
@@ -308,8 +307,8 @@ void piirraTekstinayte()
 {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    projektio(0, 0, screenwidth, screenheight);
-    spriteTilaan();
+    solu(0, 0, screenwidth, screenheight);
+    spriteTila();
     glBlendFunc(GL_ONE, GL_ONE);
     char rivi[40];
     int y = 0;

@@ -14,6 +14,15 @@ struct Kuva {
     int kirkkaus(int x, int y) const { return px(x, y)[0] + px(x, y)[1] + px(x, y)[2]; }
 };
 
+// Sheets of panels: a unit vector at `asteet` degrees; a panel's viewport with the match's
+// perspective; the "ship N" label under a panel.
+struct Suuntavektori {
+    float x, y;
+};
+Suuntavektori suuntaan(float asteet);
+void solu(int x, int y, int w, int h);
+void nimilappu(int laji, float x, float y, float z, float koko);
+
 // Opens (or re-opens at a new size) the window and sets up the GL state; the working
 // folder becomes the run folder so the textures are found. False when there is no display.
 bool avaaIkkuna(int w, int h);

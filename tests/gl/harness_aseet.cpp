@@ -10,6 +10,7 @@
 
 #include "Player_padit_piirto.h"
 #include "Sets.h"
+#include "aluspiirto_osat.h"
 #include "glapi.h"
 #include "harness.h"
 #include "main.h"
@@ -17,16 +18,6 @@
 #include "scene_piirra.h"
 
 namespace {
-
-struct Suunta {
-    float x, y;
-};
-
-Suunta u(float asteet)
-{
-    const float a = asteet * PI / 180;
-    return {std::cos(a), std::sin(a)};
-}
 
 // Launch speed of the ship's shots (ships 7 and 14 fly at 150 times the ship's thrust).
 float lahtonopeus(const Alus& a)
@@ -50,7 +41,7 @@ void laukaus(Player& p, int i, float matka, float suunta, float sivu, float vauh
     if (i >= p.alus.maxpadit)
         return;
     const float k = p.kulma;
-    const Suunta d = u(k + suunta), s = u(k + 90);
+    const Suuntavektori d = suuntaan(k + suunta), s = suuntaan(k + 90);
     const float r = static_cast<float>(1.5 * p.alus.sade) + matka;
     Pati& q = p.pati[i];
     q = Pati{};
@@ -63,24 +54,24 @@ void laukaus(Player& p, int i, float matka, float suunta, float sivu, float vauh
     q.aika = static_cast<short>(std::fmax(p.alus.patiaika / 2, 1));
 }
 
-void viiva(Player& p, int i, Suunta a, Suunta b, float r, float g, float bl, double aika)
+void viiva(Player& p, int i, Suuntavektori a, Suuntavektori b, float r, float g, float bl, double aika)
 {
     Viivakasa& v = p.viivat[i];
     v = Viivakasa{a.x, a.y, b.x, b.y, r, g, bl, aika, 0, 0};
 }
 
-Suunta piste(const Player& p, float matka, float suunta)
+Suuntavektori piste(const Player& p, float matka, float suunta)
 {
-    const Suunta d = u(p.kulma + suunta);
+    const Suuntavektori d = suuntaan(p.kulma + suunta);
     return {p.x + matka * d.x, p.y + matka * d.y};
 }
 
 // Ship 18's lightning: two jagged bolts of ten segments from the ship to the target.
-void salama(Player& p, Suunta kohde)
+void salama(Player& p, Suuntavektori kohde)
 {
-    const Suunta b = {p.x, p.y};
+    const Suuntavektori b = {p.x, p.y};
     for (int pultti = 0; pultti < 2; pultti++) {
-        Suunta nivel[11];
+        Suuntavektori nivel[11];
         for (int n = 0; n <= 10; n++) {
             nivel[n] = {b.x + (kohde.x - b.x) * n / 10, b.y + (kohde.y - b.y) * n / 10};
             if (n > 0 && n < 10) {
@@ -97,7 +88,7 @@ void salama(Player& p, Suunta kohde)
 void jalki(Player& p)
 {
     const float x = p.x, y = p.y;
-    const Suunta d = u(p.kulma);
+    const Suuntavektori d = suuntaan(p.kulma);
     for (int n = 0; n < KAASUJALKIA; n++) {
         const float taakse = 2.5f * (KAASUJALKIA - 1 - n);
         p.x = x - taakse * d.x;
@@ -138,7 +129,7 @@ void asetaAseet(int i)
         break;
     case 4: { // a new shell, and the ring of fragments the last one burst into
         laukaus(p, 0, 4, 0, 0, v);
-        const Suunta keski = piste(p, 1.5f * sade + 13, 30);
+        const Suuntavektori keski = piste(p, 1.5f * sade + 13, 30);
         for (int n = 1; n <= 30; n++) {
             Pati& q = p.pati[n];
             const float t = 2 * PI * n / 30;
@@ -210,45 +201,6 @@ void asetaAseet(int i)
     jalki(p);
 }
 
-namespace {
-
-void solu(int x, int y, int w, int h)
-{
-    glViewport(x, y, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(w) / h, 1.0, 1024.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-void lappu(int laji, float x, float y, float z, float koko)
-{
-    char teksti[40];
-    std::snprintf(teksti, sizeof(teksti), "ship %d", laji);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glBlendFunc(GL_ONE, GL_ONE);
-    glColor4f(1, 1, 0.6f, 1);
-    gl_println(x, y, z, teksti, koko);
-}
-
-// One pilot as the frame draws it: ship, projectiles, trail, lines.
-void lentaja(Player& p)
-{
-    p.piirra();
-    p.piirraPadit();
-    p.piirraKaasujaljet();
-    if (jattaaViivoja(p.alus)) {
-        p.laskeViivat();
-        p.piirraViivat();
-    }
-}
-
-} // namespace
-
 void piirraAsearkki()
 {
     const int w = screenwidth / 6, h = screenheight / 4;
@@ -267,13 +219,10 @@ void piirraAsearkki()
         // Looking down on the ship from 36 units, with room for its shots ahead.
         gluLookAt(60, 49, -35 + 36, 60, 49, -35, 0, 1, 0);
         otteluValo();
-        glEnable(GL_TEXTURE_2D);
-        glEnable(GL_BLEND);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
-        lentaja(player[0]);
+        spriteTila();
+        piirraLentaja(player[0]);
         glLoadIdentity();
-        lappu(k, -9.5f, -11, -30, 0.8f);
+        nimilappu(k, -9.5f, -11, -30, 0.8f);
     }
     player[0].kuolema = 300;
     sets->cammode = kamera;

@@ -9,6 +9,7 @@
 
 #include "Player_padit_piirto.h"
 #include "Sets.h"
+#include "aluspiirto_osat.h"
 #include "glapi.h"
 #include "harness.h"
 #include "main.h"
@@ -16,16 +17,6 @@
 #include "scene_piirra.h"
 
 namespace {
-
-struct Piste {
-    float x, y;
-};
-
-Piste u(float asteet)
-{
-    const float a = asteet * PI / 180;
-    return {std::cos(a), std::sin(a)};
-}
 
 // A launch into the lowest free slot: `taakse` ship radii behind the pilot, flying `v` along
 // the way it points backwards (plus the ship's velocity when asked).
@@ -36,7 +27,7 @@ Pati* laukaise(Player& p, float taakse, float v, float aika)
         if (s.aika > 0)
             continue;
         s = Pati{};
-        const Piste b = u(p.kulma + 180);
+        const Suuntavektori b = suuntaan(p.kulma + 180);
         s.x = p.x + taakse * static_cast<float>(p.alus.sade) * b.x;
         s.y = p.y + taakse * static_cast<float>(p.alus.sade) * b.y;
         s.xv = v * b.x + p.xvauhti;
@@ -109,7 +100,7 @@ Nakyma asetaErikoiset(int k)
     }
     case 5: // two drones hunting, zapping the target
         for (int d = 0; d < 2; d++) {
-            const Piste suunta = u(d * 40 + p.kulma + 160);
+            const Suuntavektori suunta = suuntaan(d * 40 + p.kulma + 160);
             for (int i = 0; i < a.maxepadit; i++) {
                 Pati& s = p.epati[i];
                 if (s.aika > 0)
@@ -180,7 +171,7 @@ Nakyma asetaErikoiset(int k)
         for (int i = 0; i < 16; i++) {
             Pati& s = p.epati[i];
             s = Pati{};
-            const Piste d = u(22.5f * i);
+            const Suuntavektori d = suuntaan(22.5f * i);
             s.x = p.x + static_cast<float>(a.sade) * 1.2f * d.x;
             s.y = p.y + static_cast<float>(a.sade) * 1.2f * d.y;
             s.xv = ev * d.x;
@@ -212,7 +203,7 @@ Nakyma asetaErikoiset(int k)
         for (int i = 0; i < 25; i++) {
             Pati& s = p.epati[i];
             s = Pati{};
-            const Piste b = u(p.kulma - 180);
+            const Suuntavektori b = suuntaan(p.kulma - 180);
             s.x = p.x + (static_cast<float>(a.sade) + 2) * b.x;
             s.y = p.y + (static_cast<float>(a.sade) + 2) * b.y;
             s.xv = static_cast<float>(random(100) / 200 + ev) * b.x;
@@ -243,48 +234,6 @@ Nakyma asetaErikoiset(int k)
     return n;
 }
 
-void solu(int x, int y, int w, int h)
-{
-    glViewport(x, y, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(w) / h, 1.0, 1024.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-void sprittitila()
-{
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-}
-
-// A pilot as the frame draws it: ship, projectiles, specials, slime, trail, lines.
-void lentaja(Player& p)
-{
-    p.piirra();
-    p.piirraPadit();
-    p.piirraePadit();
-    p.piirraLimat();
-    p.piirraKaasujaljet();
-    if (jattaaViivoja(p.alus)) {
-        p.laskeViivat();
-        p.piirraViivat();
-    }
-}
-
-void lappu(int laji)
-{
-    char teksti[40];
-    std::snprintf(teksti, sizeof(teksti), "ship %d", laji);
-    sprittitila();
-    glBlendFunc(GL_ONE, GL_ONE);
-    glColor4f(1, 1, 0.6f, 1);
-    gl_println(-9.5f, -11, -30, teksti, 0.8f);
-}
-
 } // namespace
 
 void piirraErikoisarkki()
@@ -307,12 +256,12 @@ void piirraErikoisarkki()
         glClear(GL_DEPTH_BUFFER_BIT);
         gluLookAt(n.x, n.y, -35 + n.korkeus, n.x, n.y, -35, 0, 1, 0);
         otteluValo();
-        sprittitila();
-        lentaja(player[1]);
-        sprittitila();
-        lentaja(player[0]);
+        spriteTila();
+        piirraLentaja(player[1]);
+        spriteTila();
+        piirraLentaja(player[0]);
         glLoadIdentity();
-        lappu(k);
+        nimilappu(k, -9.5f, -11, -30, 0.8f);
     }
     player[0].kuolema = player[1].kuolema = 300;
     players = pelaajia;
