@@ -355,15 +355,7 @@ void pudotaPikkumies(const Player& p, const Player& t)
         m.ampumisviive = PIKKUMIEHEN_VIIVE;
         m.energia = static_cast<float>(p.alus.epatienergia);
         if (hostpeli)
-            for (pikkumiessiirto& s : siirrot)
-                if (s.aika < 1) {
-                    s.x = m.x;
-                    s.y = m.y;
-                    s.aika = m.aika;
-                    s.energia = m.energia;
-                    s.numero = static_cast<short>(i);
-                    break;
-                }
+            ilmoitaPikkumies(i);
         return;
     }
 }

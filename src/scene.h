@@ -20,6 +20,8 @@ extern bool asteroidiuudestaan[ASTEROIDEJA]; // the asteroid was re-created
 extern bool asteroidirajahtaa;               // an asteroid burst to show
 extern asteroidipox arajahdys;               // where it burst
 extern pikkumiessiirto siirrot[SIIRTOJA];
+// The host records little man i (placed, or gone) in the first free transfer for the clients.
+void ilmoitaPikkumies(int i);
 
 // Set by the front end to the ship selection screen; with none (headless programs) a pilot
 // who must choose buys a random ship it can afford.

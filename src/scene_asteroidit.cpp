@@ -269,6 +269,22 @@ void laskeAsteroidit()
     }
 }
 
+void ilmoitaPikkumies(int i)
+{
+    if (i < 0 || i >= PIKKUMIEHIA)
+        return;
+    const Pati& m = pikkumies[i];
+    for (pikkumiessiirto& s : siirrot)
+        if (s.aika < 1) {
+            s.x = m.x;
+            s.y = m.y;
+            s.aika = m.aika;
+            s.energia = m.energia;
+            s.numero = static_cast<short>(i);
+            return;
+        }
+}
+
 void laskePikkumiehet()
 {
     for (int i = 0; i < PIKKUMIEHIA; i++) {
@@ -292,14 +308,6 @@ void laskePikkumiehet()
             m.ampumisviive--;
         }
         if (hostpeli && m.aika < 1)
-            for (pikkumiessiirto& s : siirrot)
-                if (s.aika < 1) {
-                    s.x = m.x;
-                    s.y = m.y;
-                    s.aika = m.aika;
-                    s.energia = m.energia;
-                    s.numero = static_cast<short>(i);
-                    break;
-                }
+            ilmoitaPikkumies(i);
     }
 }
