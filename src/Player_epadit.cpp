@@ -13,6 +13,7 @@
 #include "Sets.h"
 #include "main.h"
 #include "scene.h"
+#include "solut.h"
 #include "tilasto.h"
 
 bool limalaitetaan = false;
@@ -201,17 +202,10 @@ struct Kohde {
     int j;
 };
 
-// The cell of coordinate c along an axis of n cells of the given size from `alku`; everything
-// beyond the arena falls into the edge cells, so two points keep their order and the exact
-// test sorts the rest out.
+// The cell of coordinate c along an axis of n cells of the given size from `alku`.
 int soluAkselilla(double c, double alku, int n, double koko)
 {
-    const double t = (c - alku) * (1 / koko);
-    if (!(t > 0))
-        return 0;
-    if (t >= n - 1)
-        return n - 1;
-    return static_cast<int>(t);
+    return ::soluAkselilla((c - alku) * (1 / koko), n);
 }
 
 struct Kohteet {
@@ -308,21 +302,10 @@ struct Kaivoruudukko {
                         keratyt.push_back({q.x, q.y, &q, sateet[laji]});
                 }
         }
-        const int soluja = KAIVOSOLUJA_X * KAIVOSOLUJA_Y;
-        const size_t n = keratyt.size();
-        // Counts, then each cell's end; placing walks every end back to its cell's start.
-        alku.assign(soluja + 1, 0);
-        paikka.resize(n);
-        for (size_t k = 0; k < n; k++) {
+        paikka.resize(keratyt.size());
+        for (size_t k = 0; k < keratyt.size(); k++)
             paikka[k] = static_cast<uint32_t>(soluNro(keratyt[k].x, keratyt[k].y));
-            alku[paikka[k]]++;
-        }
-        for (int c = 1; c < soluja; c++)
-            alku[c] += alku[c - 1];
-        alku[soluja] = static_cast<uint32_t>(n);
-        kohteet.resize(n);
-        for (size_t k = n; k-- > 0;)
-            kohteet[--alku[paikka[k]]] = keratyt[k];
+        jarjestaSoluihin(keratyt, paikka, KAIVOSOLUJA_X * KAIVOSOLUJA_Y, alku, kohteet);
     }
 
     // Every listed projectile in the cells the box of the reach around (x, y) touches: all

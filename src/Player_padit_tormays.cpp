@@ -11,6 +11,7 @@
 #include "Player_padit.h"
 #include "main.h"
 #include "scene.h"
+#include "solut.h"
 
 namespace {
 
@@ -92,19 +93,8 @@ struct Ruudukko {
         uudet.push_back({x, y, static_cast<uint16_t>(poolinro), static_cast<uint16_t>(indeksi)});
     }
 
-    // Cell index along one axis, held inside the grid; truncation is the floor here because
-    // everything below 0 is cell 0 anyway.
-    static int rajaa(double c, int n)
-    {
-        if (!(c > 0))
-            return 0;
-        if (c >= n - 1)
-            return n - 1;
-        return static_cast<int>(c);
-    }
-
-    int sarake(double x) const { return rajaa((x - kulmaX) * kaanteinen, leveys); }
-    int rivi(double y) const { return rajaa((y - kulmaY) * kaanteinen, korkeus); }
+    int sarake(double x) const { return soluAkselilla((x - kulmaX) * kaanteinen, leveys); }
+    int rivi(double y) const { return soluAkselilla((y - kulmaY) * kaanteinen, korkeus); }
 
     void rakenna()
     {
@@ -124,22 +114,10 @@ struct Ruudukko {
         kaanteinen = 1 / sivu;
         leveys = static_cast<int>(std::ceil(w / sivu)) + 1;
         korkeus = static_cast<int>(std::ceil(h / sivu)) + 1;
-        const size_t soluja = static_cast<size_t>(leveys) * korkeus;
-        alku.assign(soluja + 1, 0);
         solut.resize(n);
-        for (size_t k = 0; k < n; k++) {
-            solut[k] = static_cast<uint32_t>(rivi(uudet[k].y) * leveys + sarake(uudet[k].x));
-            alku[solut[k] + 1]++;
-        }
-        for (size_t c = 0; c < soluja; c++)
-            alku[c + 1] += alku[c];
-        lajitellut.resize(n);
         for (size_t k = 0; k < n; k++)
-            lajitellut[alku[solut[k]]++] = uudet[k];
-        // The placing moved every start to the next cell's; shift them back.
-        for (size_t c = soluja; c > 0; c--)
-            alku[c] = alku[c - 1];
-        alku[0] = 0;
+            solut[k] = static_cast<uint32_t>(rivi(uudet[k].y) * leveys + sarake(uudet[k].x));
+        jarjestaSoluihin(uudet, solut, static_cast<size_t>(leveys) * korkeus, alku, lajitellut);
     }
 
     // Calls f for every entry in the cells the box around (x, y) of half-side r touches.

@@ -1,6 +1,7 @@
 // Asteroids and little men: one frame of each, the asteroids' burst of rock and their return
 // from beyond the arena edge.
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Player.h"
@@ -8,6 +9,7 @@
 #include "Sets.h"
 #include "main.h"
 #include "scene.h"
+#include "solut.h"
 
 bool asteroidiuudestaan[ASTEROIDEJA];
 bool asteroidirajahtaa = false;
@@ -81,17 +83,12 @@ enum Pooli { PRIMAARI, ERIKOIS, POOLEJA };
 // every point of a reach inside the cells taken for it.
 int patiSolu(double c, double alku, int n)
 {
-    const double t = (c - alku) / PATISOLU;
-    if (!(t > 0))
-        return 0;
-    if (t >= n - 1)
-        return n - 1;
-    return static_cast<int>(t);
+    return soluAkselilla((c - alku) / PATISOLU, n);
 }
 
 struct PatiRuudukko {
-    std::vector<int> alku;      // key k holds paikat[alku[k] .. alku[k + 1])
-    std::vector<int> paikat;    // slot indices, grouped by key
+    std::vector<uint32_t> alku;  // key k holds paikat[alku[k] .. alku[k + 1])
+    std::vector<int> paikat;     // slot indices, grouped by key
 
     // The group of one pilot's pool in one cell.
     static int avain(int sx, int sy, int pilotti, int pooli)
@@ -118,22 +115,14 @@ struct PatiRuudukko {
     // One walk over the pools notes each live slot with its key; a counting sort then groups them.
     void rakenna()
     {
-        const int avaimia = PATISOLUJA_X * PATISOLUJA_Y * PELAAJIA * POOLEJA;
-        alku.assign(avaimia + 1, 0);
         avaimet.clear();
         slotit.clear();
         kayElavat([&](int k, int pooli, int i, const Pati& q) {
-            const int av = avain(patiSolu(q.x, -AREENA_X, PATISOLUJA_X), patiSolu(q.y, -AREENA_Y, PATISOLUJA_Y), k, pooli);
-            avaimet.push_back(av);
+            avaimet.push_back(static_cast<uint32_t>(
+                avain(patiSolu(q.x, -AREENA_X, PATISOLUJA_X), patiSolu(q.y, -AREENA_Y, PATISOLUJA_Y), k, pooli)));
             slotit.push_back(i);
-            alku[av + 1]++;
         });
-        for (int k = 0; k < avaimia; k++)
-            alku[k + 1] += alku[k];
-        paikat.resize(slotit.size());
-        seuraava.assign(alku.begin(), alku.end() - 1);
-        for (size_t n = 0; n < slotit.size(); n++)
-            paikat[seuraava[avaimet[n]]++] = slotit[n];
+        jarjestaSoluihin(slotit, avaimet, PATISOLUJA_X * PATISOLUJA_Y * PELAAJIA * POOLEJA, alku, paikat);
     }
 
     // Every slot of pilot k's pool whose projectile may lie within r of (x, y).
@@ -145,13 +134,14 @@ struct PatiRuudukko {
         for (int sy = y0; sy <= y1; sy++)
             for (int sx = x0; sx <= x1; sx++) {
                 const int avain = PatiRuudukko::avain(sx, sy, k, pooli);
-                for (int n = alku[avain]; n < alku[avain + 1]; n++)
+                for (uint32_t n = alku[avain]; n < alku[avain + 1]; n++)
                     f(paikat[n]);
             }
     }
 
     // Working storage, kept from frame to frame so a frame allocates nothing once grown.
-    std::vector<int> avaimet, slotit, seuraava;
+    std::vector<uint32_t> avaimet;
+    std::vector<int> slotit;
 };
 PatiRuudukko ruudukko;
 
