@@ -37,15 +37,7 @@ protected:
     static Pati& erikois(Player& p, int i, float x, float y, float xv = 0, float yv = 0, short aika = 30,
                          float energia = 5)
     {
-        Pati& s = p.epati[i];
-        s = Pati();
-        s.x = x;
-        s.y = y;
-        s.xv = xv;
-        s.yv = yv;
-        s.aika = aika;
-        s.energia = energia;
-        return s;
+        return pati(p.epati[i], x, y, xv, yv, aika, energia);
     }
 
     static int elossa(const Player& p)

@@ -52,6 +52,20 @@ protected:
     // what the frame step itself does to it.
     static void hylky(Player& p) { p.kuolema = 300; }
 
+    // A projectile record in a pool slot: cleared, then placed, moving, with its life and energy.
+    static Pati& pati(Pati& s, float x, float y, float xv, float yv, short aika, float energia, float kulma = 0)
+    {
+        s = Pati();
+        s.x = x;
+        s.y = y;
+        s.xv = xv;
+        s.yv = yv;
+        s.aika = aika;
+        s.energia = energia;
+        s.kulma = kulma;
+        return s;
+    }
+
     static int elossaSirpaleita()
     {
         int n = 0;

@@ -44,16 +44,7 @@ protected:
     static Pati& laukaus(Player& p, int i, float x, float y, float xv = 0, float yv = 0,
                          short aika = 50, float energia = 1, float kulma = 0)
     {
-        Pati& s = p.pati[i];
-        s = Pati();
-        s.x = x;
-        s.y = y;
-        s.xv = xv;
-        s.yv = yv;
-        s.aika = aika;
-        s.energia = energia;
-        s.kulma = kulma;
-        return s;
+        return pati(p.pati[i], x, y, xv, yv, aika, energia, kulma);
     }
 
     static int elossa(const Player& p)
