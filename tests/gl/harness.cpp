@@ -241,6 +241,13 @@ void solu(int x, int y, int w, int h)
     glLoadIdentity();
 }
 
+void lahikamera(float x, float y)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(x, y, -5, x, y, -35, 0, 1, 0);
+}
+
 void nimilappu(int laji, float x, float y, float z, float koko)
 {
     char teksti[40];

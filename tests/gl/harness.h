@@ -22,6 +22,8 @@ struct Suuntavektori {
 Suuntavektori suuntaan(float asteet);
 void solu(int x, int y, int w, int h);
 void nimilappu(int laji, float x, float y, float z, float koko);
+// A camera 30 units above the game plane over (x, y): about 31 pixels per unit at 1024x768.
+void lahikamera(float x, float y);
 
 // Opens (or re-opens at a new size) the window and sets up the GL state; the working
 // folder becomes the run folder so the textures are found. False when there is no display.

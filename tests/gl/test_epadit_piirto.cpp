@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Sets.h"
+#include "aluspiirto_osat.h"
 #include "harness.h"
 #include "ikkunatesti.h"
 #include "main.h"
@@ -24,22 +25,6 @@ void tyhjaRuutu()
 {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void sprittitila()
-{
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-}
-
-// 30 units above the plane over (x, y): about 31 pixels per unit.
-void lahikamera(float x, float y)
-{
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(x, y, -5, x, y, -35, 0, 1, 0);
 }
 
 Pati& erikois(Player& p, int i, float x, float y)
@@ -97,7 +82,7 @@ TEST_F(ErikoisPiirrot, EachDrawingLeavesItsBlendWithOrWithoutAnythingLive)
             asetaLentaja(0, laiva, 0, 0, 90, 0);
             for (int i = 0; i < elavia; i++)
                 erikois(player[0], i, 3.0f * i, 0).r = 1;
-            sprittitila();
+            spriteTila();
             glDisable(GL_BLEND);
             glBlendFunc(GL_SRC_COLOR, GL_ZERO);
             player[0].piirraePadit();
@@ -107,7 +92,7 @@ TEST_F(ErikoisPiirrot, EachDrawingLeavesItsBlendWithOrWithoutAnythingLive)
         asetaLentaja(0, 1, 0, 0, 90, 0);
         for (int n = 0; n < blobeja; n++)
             player[0].lisaalima();
-        sprittitila();
+        spriteTila();
         glEnable(GL_DEPTH_TEST);
         glBlendFunc(GL_ONE, GL_ZERO);
         player[0].piirraLimat();
@@ -123,7 +108,7 @@ TEST_F(ErikoisPiirrot, ShipTwentyOnesRedBombsAreTwiceAsLargeAsTheirChildren)
     erikois(player[0], 1, 3, 0).g = 1;
     tyhjaRuutu();
     lahikamera(0, 0);
-    sprittitila();
+    spriteTila();
     player[0].piirraePadit();
     const Kuva k = lueKuva();
     const int punainen = valoisaLeveys(k, -3, 0, 2.5f, 40), vihrea = valoisaLeveys(k, 3, 0, 2.5f, 40);
@@ -147,7 +132,7 @@ TEST_F(ErikoisPiirrot, ClusterBombsShowTheirGenerationAndSlimeThrowersAreGreen)
     sininen.b = 1;
     tyhjaRuutu();
     lahikamera(0, 0);
-    sprittitila();
+    spriteTila();
     // Ship 16's bombs take the texture the primaries left bound.
     player[0].piirraPadit();
     player[0].piirraePadit();
@@ -166,7 +151,7 @@ TEST_F(ErikoisPiirrot, ClusterBombsShowTheirGenerationAndSlimeThrowersAreGreen)
     erikois(player[0], 0, 0, 0);
     tyhjaRuutu();
     lahikamera(0, 0);
-    sprittitila();
+    spriteTila();
     player[0].piirraePadit();
     k = lueKuva();
     c = pikseli(k, 0, 0);
@@ -189,7 +174,7 @@ TEST_F(ErikoisPiirrot, SlimeRidesAndTurnsWithItsShip)
         player[0].limacount = 1;
         tyhjaRuutu();
         lahikamera(10, 10);
-        sprittitila();
+        spriteTila();
         player[0].piirraLimat();
         lahikamera(10, 10);
         const Kuva k = lueKuva();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Sets.h"
+#include "aluspiirto_osat.h"
 #include "glapi.h"
 #include "harness.h"
 #include "ikkunatesti.h"
@@ -32,23 +33,6 @@ void tyhjaRuutu()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-}
-
-// The frame's sprite state, as the drawing before a pilot's effects leaves it.
-void spriteTilaan()
-{
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-}
-
-// A camera 30 units above the game plane over (x, y): about 31 pixels per unit.
-void lahikamera(float x, float y)
-{
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(x, y, -5, x, y, -35, 0, 1, 0);
 }
 
 // The head-up display's frame: the eye's axes, 30 units in front.
@@ -87,7 +71,7 @@ Kuva paneeli(int i)
     tyhjaRuutu();
     paneelikehys();
     glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
-    spriteTilaan();
+    spriteTila();
     player[i].piirraGraffat();
     paneelikehys();
     return lueKuva();
@@ -179,7 +163,7 @@ TEST_F(OmatPiirrot, ShipsSixteenAndTwentyTwoNeverDrawATrail)
         }
         tyhjaRuutu();
         lahikamera(x, y);
-        spriteTilaan();
+        spriteTila();
         p.piirraKaasujaljet();
         const Kuva kuva = lueKuva();
         long ensimmainen = 0, toinen = 0;
@@ -222,7 +206,7 @@ TEST_F(OmatPiirrot, AFreshChargeBallIsFainterThanAFullOne)
         tyhjaRuutu();
         lahikamera(x, y);
         otteluValo();
-        spriteTilaan();
+        spriteTila();
         player[0].piirraPadit();
         const Kuva k = lueKuva();
         double summa = 0;
@@ -303,7 +287,7 @@ TEST_F(OmatPiirrot, EachDrawingLeavesTheStateItIsMadeOf)
                 q.x = 3.0f * i;
                 q.energia = 500;
             }
-            spriteTilaan();
+            spriteTila();
             glBlendFunc(GL_ONE, GL_ZERO);
             player[0].piirraPadit();
             tarkista(t.jalkeen, "projectiles of ship " + std::to_string(t.laiva) + ", " + std::to_string(elavia) + " live");
@@ -313,7 +297,7 @@ TEST_F(OmatPiirrot, EachDrawingLeavesTheStateItIsMadeOf)
     for (int laiva : {1, 16}) {
         asetaLentaja(0, laiva, 0, 0, 90, 0);
         player[0].kaasujalki[0].alpha = 0.5;
-        spriteTilaan();
+        spriteTila();
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         player[0].piirraKaasujaljet();
@@ -328,7 +312,7 @@ TEST_F(OmatPiirrot, EachDrawingLeavesTheStateItIsMadeOf)
     for (const auto& v : viivat) {
         asetaLentaja(0, v.laiva, 0, 0, 90, 0);
         player[0].viivat[0] = {0, 0, 5, 5, 0, 1, 0, 3, 0, 0};
-        spriteTilaan();
+        spriteTila();
         glLineWidth(7);
         player[0].piirraViivat();
         EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D)) << "ship " << v.laiva;
@@ -341,7 +325,7 @@ TEST_F(OmatPiirrot, EachDrawingLeavesTheStateItIsMadeOf)
 
     // The panel leaves the additive blend and its closing colour.
     asetaLentaja(0, 1, 0, 0, 90, 0);
-    spriteTilaan();
+    spriteTila();
     glEnable(GL_LIGHTING);
     player[0].piirraGraffat();
     tarkista({false, false, true, true, GL_ONE, GL_ONE}, "panel");
@@ -543,12 +527,12 @@ TEST_F(OmatPiirrot, BatchedSpritesLandWhereTheirMatrixStepsPutThem)
         t.aseta(kx, ky);
         tyhjaRuutu();
         lahikamera(kx, ky);
-        spriteTilaan();
+        spriteTila();
         t.piirra();
         const Kuva erana = lueKuva();
         tyhjaRuutu();
         lahikamera(kx, ky);
-        spriteTilaan();
+        spriteTila();
         t.askeleet(kx, ky);
         const Kuva askelin = lueKuva();
         const Ero e = vertaa(erana, askelin);
