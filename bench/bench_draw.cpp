@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "../tests/ottelun_tietueet.h"
+#include "penkin_ikkuna.h"
 #include "Define.h"
 #include "Menu.h"
 #include "glapi.h"
@@ -31,16 +32,8 @@ namespace {
 
 bool avaaOttelu()
 {
-    if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) < 0)
+    if (!avaaPenkinIkkuna(false))
         return false;
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    screenwidth = 1024;
-    screenheight = 768;
-    if (!SDL_SetVideoMode(screenwidth, screenheight, 0, SDL_OPENGL) || chdir(ZARNU_RUN_DIR) != 0)
-        return false;
-    std::srand(7);
-    luoOttelu(3, PELAAJIA);
     for (int i = 0; i < PELAAJIA; i++)
         sets->team[i] = i;
     alota();

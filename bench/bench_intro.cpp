@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "../tests/ottelun_tietueet.h"
+#include "penkin_ikkuna.h"
 #include "glapi.h"
 #include "kangas.h"
 #include "lippu.h"
@@ -30,17 +31,8 @@ void BM_calculate(benchmark::State& state)
 
 bool avaaIntro()
 {
-    if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) < 0)
+    if (!avaaPenkinIkkuna(true))
         return false;
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 1);
-    screenwidth = 1024;
-    screenheight = 768;
-    if (!SDL_SetVideoMode(screenwidth, screenheight, 0, SDL_OPENGL) || chdir(ZARNU_RUN_DIR) != 0)
-        return false;
-    std::srand(7);
-    luoOttelu(3, PELAAJIA);
     alota();
     LoadGLFont();
     Init();
