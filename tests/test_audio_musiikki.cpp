@@ -356,6 +356,9 @@ TEST_F(Music, TrackThatFailsToLoadIsSkippedToTheNext)
     EXPECT_EQ(said.rfind("Starting musics, Song:musics/good.mod\n", 0), 0u) << said;
     EXPECT_EQ(said.find("Music stopped"), std::string::npos) << said;
     EXPECT_NE(errors.find("musics/pipe.it (not a regular file)"), std::string::npos) << errors;
+    // A track that ended on the mixer's thread since the last pass leaves the slot empty until
+    // the next pass rotates: give the rotation that pass before looking.
+    updateAudio();
     ASSERT_NE(backgroundsong, nullptr);
     EXPECT_EQ(playingMusic(), backgroundsong) << "no track in the music slot";
     EXPECT_GE(ends, 5) << "the rotation stopped";
