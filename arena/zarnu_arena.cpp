@@ -3,7 +3,7 @@
 // other one on one and prints (and draws) who wins. The same seed gives the same run.
 //
 //   zarnu_arena [--frames N] [--seed S] [--mode M] [--until-score N] [--ships 3,7,13] [--teams 0,1,0]
-//               [--random-ships] [--ai-vs-ai] [--idle 1,2]
+//               [--random-ships] [--ai-vs-ai] [--idle 1,2] [--steered 0]
 //   zarnu_arena --round-robin [--frames N] [--seed S] [--png file.png]
 #include <cmath>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../tests/ottelun_tietueet.h"
+#include "../tests/tools/lentaja.h"
 #include "ctf.h"
 #include "domination.h"
 #include "kit.h"
@@ -34,6 +35,7 @@ struct Asetukset {
     std::vector<int> laivat;
     std::vector<int> tiimit;
     std::vector<int> joutilaat;  // slots of humans at the keyboard who press nothing
+    int ohjattu = -1;            // the slot the end-to-end tests' pilot flies (-1: none)
 };
 
 // The totals of one pilot over a match, or of one ship over the round robin.
@@ -84,7 +86,7 @@ void kaytto()
 {
     std::fprintf(stderr,
                  "usage: zarnu_arena [--frames N] [--seed S] [--mode 1..4] [--until-score N] [--ships a,b,...] "
-                 "[--teams a,b,...] [--random-ships] [--ai-vs-ai] [--idle a,b,...]\n"
+                 "[--teams a,b,...] [--random-ships] [--ai-vs-ai] [--idle a,b,...] [--steered slot]\n"
                  "       zarnu_arena --round-robin [--frames N] [--seed S] [--png file]\n"
                  "ships 0..23, 2 to 16 of them (default 0..15); teams 0..15 (default one each)\n");
 }
@@ -123,6 +125,8 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
         } else if (k == "--ships" && lueLista(arvo, a.laivat, ALUKSIA - 1)) {
         } else if (k == "--teams" && lueLista(arvo, a.tiimit, PELAAJIA - 1)) {
         } else if (k == "--idle" && lueLista(arvo, a.joutilaat, PELAAJIA - 1)) {
+        } else if (k == "--steered" && lueLuku(arvo, 0, PELAAJIA - 1, n)) {
+            a.ohjattu = static_cast<int>(n);
         } else if (k == "--png") {
             a.png = arvo;
         } else {
@@ -135,6 +139,10 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
             a.laivat.push_back(i);
     if (a.laivat.size() < 2 || a.laivat.size() > PELAAJIA) {
         std::fprintf(stderr, "zarnu_arena: 2 to %d ships, not %zu\n", PELAAJIA, a.laivat.size());
+        return false;
+    }
+    if (a.ohjattu >= static_cast<int>(a.laivat.size())) {
+        std::fprintf(stderr, "zarnu_arena: no slot %d among %zu pilots\n", a.ohjattu, a.laivat.size());
         return false;
     }
     if (!a.tiimit.empty() && a.tiimit.size() != a.laivat.size()) {
@@ -151,6 +159,29 @@ struct Loppu {
     long ensimmainen = -1;      // the frame of the first of them
 };
 
+// The end-to-end tests' pilot at the keys of slot p, reading the same state line the game
+// writes for it in a real match.
+void ohjaa(Player& p, int freimi)
+{
+    static char rivi[16384];
+    static LentajaNapit edellinen = {0, 0, 0, 0};
+    std::FILE* f = fmemopen(rivi, sizeof rivi, "w");
+    if (!f)
+        return;
+    kirjaaTila(f, freimi);
+    std::fclose(f);
+    LentajaTila t;
+    if (!lentajaLue(rivi, &t))
+        return;
+    edellinen = lentajaOhjaa(&t, p.numero, edellinen);
+    if (std::getenv("DBG") && freimi % 200 == 0) { double mx=0,my=0; int kk; lentajaMaali(&t,p.numero,&mx,&my,&kk);
+        std::fprintf(stderr, "f%d ship %d pos %.1f %.1f v %.3f %.3f k %.0f kuol %d goal %.0f %.0f keys %d%d%d e %.1f pts %.1f c0 %d c1 %d p1 %.0f %.0f k%d\n", freimi, p.alus.numero, p.x, p.y, p.xvauhti, p.yvauhti, p.kulma, p.kuolema, mx, my, edellinen.ylos, edellinen.vasen, edellinen.oikea, p.energia, p.pisteet, t.c[0].kantaja, t.c[1].kantaja, t.p[1].x, t.p[1].y, t.p[1].kuolema); }
+    p.pylos = edellinen.ylos;
+    p.pleft = edellinen.vasen;
+    p.pright = edellinen.oikea;
+    p.pfire = edellinen.ampuu;
+}
+
 // The first ship of a slot: its own, or drawn as the local match's menu draws it.
 int alkuAlus(const std::vector<int>& laivat, int i, bool satunnaiset)
 {
@@ -165,7 +196,7 @@ int alkuAlus(const std::vector<int>& laivat, int i, bool satunnaiset)
 // local match's menu resets them.
 Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiimit, int mode, long frames,
                     unsigned seed, long raja = 0, Loppu* loppu = nullptr, bool satunnaiset = false,
-                    bool aivsai = false, const std::vector<int>& joutilaat = {})
+                    bool aivsai = false, const std::vector<int>& joutilaat = {}, int ohjattu = -1)
 {
     std::srand(seed);
     const int n = static_cast<int>(laivat.size());
@@ -178,6 +209,8 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
     }
     for (int j : joutilaat)
         sets->ihminen[j] = true;
+    if (ohjattu >= 0)
+        sets->ihminen[ohjattu] = true;
     alota();
     for (int i = 0; i < n; i++) {
         Player& p = player[i];
@@ -200,6 +233,8 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
     for (long f = 0; f < frames; f++) {
         for (int i = 0; i < n; i++)
             ennen[i] = player[i].pisteet;
+        if (ohjattu >= 0)
+            ohjaa(player[ohjattu], static_cast<int>(f));
         calculateFrame(static_cast<int>(f));
         // A capture gives 25 and a mushroom 10 at once; holding a flower only a little a frame.
         for (int i = 0; i < n; i++) {
@@ -241,10 +276,12 @@ void tulostaOttelu(const Asetukset& a)
 {
     Loppu l;
     const Ottelutilasto t =
-        pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed, a.raja, &l, a.satunnaiset, a.aivsai, a.joutilaat);
-    std::printf("match: %zu pilots (%zu idle humans, the rest computers), mode %d, %ld frames, seed %u%s%s\n",
+        pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed, a.raja, &l, a.satunnaiset, a.aivsai, a.joutilaat,
+              a.ohjattu);
+    std::printf("match: %zu pilots (%zu idle humans, the rest computers), mode %d, %ld frames, seed %u%s%s%s\n",
                 a.laivat.size(), a.joutilaat.size(), a.mode, a.frames, a.seed,
-                a.satunnaiset ? ", random ships" : "", a.aivsai ? ", ai vs ai" : "");
+                a.satunnaiset ? ", random ships" : "", a.aivsai ? ", ai vs ai" : "",
+                a.ohjattu >= 0 ? (", slot " + std::to_string(a.ohjattu) + " flown by the test pilot").c_str() : "");
     if (a.raja > 0) {
         if (l.ruutu >= 0)
             std::printf("score limit %ld reached after %ld frames (%.1f s at 100 fps)\n", a.raja, l.ruutu,

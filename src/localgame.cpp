@@ -1,5 +1,8 @@
 // The local match: its menu, the start of each kind of match, and the match loop with
 // its frame pacing, backlog limits and end test.
+#include <cstdio>
+#include <cstdlib>
+
 #include "Menu.h"
 #include "Sets.h"
 #include "audio.h"
@@ -177,9 +180,31 @@ void jatkaVapaana()
     ekapisteframe = true;
 }
 
+namespace {
+
+// The state trace a test asks for with ZARNU_TRACE=file; opened once, kept for the run.
+std::FILE* tilajalki()
+{
+    static bool katsottu = false;
+    static std::FILE* f = nullptr;
+    if (!katsottu) {
+        katsottu = true;
+        const char* nimi = std::getenv("ZARNU_TRACE");
+        if (nimi && *nimi) {
+            f = std::fopen(nimi, "w");
+            if (!f)
+                std::fprintf(stderr, "Cannot write the state trace \"%s\"\n", nimi);
+        }
+    }
+    return f;
+}
+
+} // namespace
+
 bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana)
 {
     bool loppui = false;
+    std::FILE* jalki = tilajalki();
     while (!escpressed) {
         waitFrame();
         if (jatkoVapaana)
@@ -191,6 +216,8 @@ bool pelaaPaikallinen(PaikallinenPeli peli, bool jatkoVapaana)
             calculatedframes++;
             calculateFrame(oldframecounter);
         }
+        if (jalki)
+            kirjaaTila(jalki, oldframecounter);
         if (paikallinenPeliOhi(peli)) {
             escpressed = true;
             loppui = true;

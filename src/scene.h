@@ -2,6 +2,8 @@
 #ifndef SCENE_H
 #define SCENE_H
 
+#include <cstdio>
+
 #include "Define.h"
 #include "net.h"  // asteroidipox, pikkumiessiirto
 
@@ -49,6 +51,10 @@ void laitaAsteroidiRajahdys(float x, float y);
 void hankiAlus(int numero);
 // Buys the pilot a random ship it can afford and places it on it (no ship: nothing changes).
 void ostaSatunnainenAlus(Player& p);
+
+// One line of the match state (pilots, flowers, mushrooms) for an outside watcher; the local
+// match writes it to the file named by ZARNU_TRACE.
+void kirjaaTila(std::FILE* f, int freimi);
 
 // Effects go through these two, so the simulation needs no mixer header.
 // soitaTehoste plays only when effects are on; both skip a missing sound.

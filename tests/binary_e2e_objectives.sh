@@ -27,28 +27,6 @@ objective_settings()
     printf '[]\r\n' >> sets.txt
 }
 
-# The victory screen of an objective match: "team N won" along the top in red above a black
-# band where a match shows its world (stars, ships, the planet, the score display).
-lit_in() { convert "$1" -crop "$2" +repage -colorspace gray -threshold 8% -format '%[fx:int(mean*w*h)]' info: 2>/dev/null; }
-is_team_won()
-{
-    [ "$(red_box "$1" 90x40+395+30)" -gt 300 ] && [ "$(red_box "$1" 120x40+20+30)" -gt 300 ] &&
-        [ "$(lit_in "$1" 600x100+100+85)" -lt 100 ]
-}
-
-# wait_team_won SECONDS: until the objective victory screen shows (by the clock: a look at the
-# screen takes a while itself).
-wait_team_won()
-{
-    t0=$(date +%s)
-    while grab "$work/v.png" && ! is_team_won "$work/v.png"; do
-        [ $(( $(date +%s) - t0 )) -lt "$1" ] || fail "no victory screen within $1 s"
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before the victory screen"
-        sleep 0.25
-    done
-    echo "the victory screen showed after about $(( $(date +%s) - t0 )) s"
-}
-
 objective_settings
 start_game
 skip_intro intro

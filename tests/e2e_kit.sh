@@ -4,6 +4,7 @@
 
 pid=
 work=
+flier=
 
 # Its own virtual X display, so other tests that look for or close the window titled Zarnu
 # on a shared display cannot meet this one; -noreset keeps the server up between the game's
@@ -26,6 +27,7 @@ fail()
     echo "FAIL: $*"
     [ -f "$work/out.txt" ] && { echo "--- stdout"; cat "$work/out.txt"; echo "--- stderr"; cat "$work/err.txt"; }
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$flier" ] && kill "$flier" 2>/dev/null
     exit 1
 }
 
@@ -170,6 +172,28 @@ wait_victory()
     echo "the victory screen showed after about $(( $(date +%s) - t0 )) s"
 }
 
+# The victory screen of an objective match: "team N won" along the top in red above a black
+# band where a match shows its world (stars, ships, the planet, the score display).
+lit_in() { convert "$1" -crop "$2" +repage -colorspace gray -threshold 8% -format '%[fx:int(mean*w*h)]' info: 2>/dev/null; }
+is_team_won()
+{
+    [ "$(red_box "$1" 90x40+395+30)" -gt 300 ] && [ "$(red_box "$1" 120x40+20+30)" -gt 300 ] &&
+        [ "$(lit_in "$1" 600x100+100+85)" -lt 100 ]
+}
+
+# wait_team_won SECONDS: until the objective victory screen shows (by the clock: a look at the
+# screen takes a while itself).
+wait_team_won()
+{
+    t0=$(date +%s)
+    while grab "$work/v.png" && ! is_team_won "$work/v.png"; do
+        [ $(( $(date +%s) - t0 )) -lt "$1" ] || fail "no victory screen within $1 s"
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before the victory screen"
+        sleep 0.25
+    done
+    echo "the victory screen showed after about $(( $(date +%s) - t0 )) s"
+}
+
 # Two pilots on two teams: pilot 1 at the keyboard, pilot 2 a computer pilot.
 # settings TEAM [PILOTS [FPS]]: pilot 1 at the keyboard on team 1, pilots 2.. computers on TEAM.
 settings()
@@ -184,4 +208,43 @@ settings()
         k=$((k + 1))
     done
     printf '[]\r\n' >> sets.txt
+}
+
+# flown_objective ITEM NAME: the local menu's objective item ITEM (5 capture, 6 mushroom) with
+# pilot 1 at the keyboard flown by the test pilot (xprobe fly, reading the state the game
+# writes to ZARNU_TRACE) against a computer pilot on team 2, to the victory screen and back.
+# The computer pilots' own rules hunt pilots and never the objective, so only a pilot at the
+# keys ends these two modes. Call after settings and make_work.
+flown_objective()
+{
+    ZARNU_TRACE=$work/trace.txt
+    export ZARNU_TRACE
+    start_game
+    skip_intro intro
+    shot mainmenu $new
+    press Return                       # Local Game
+    shot localmenu $new
+    taps Down "$1"
+    "$xprobe" fly Zarnu "$work/trace.txt" 0 250 > "$work/fly.txt" &
+    flier=$!
+    press Return
+    shot "$2_match" $new
+    sleep 3
+    shot "$2_later" 2000
+    wait_team_won 250
+    shot "$2_victory" 0
+    is_team_won "$name" || fail "the victory screen went away"
+    kill "$flier" 2>/dev/null
+    wait "$flier" 2>/dev/null
+    flier=
+    cat "$work/fly.txt"
+    tail -1 "$work/trace.txt" | awk '{ for (i = 1; i <= NF; i++) if ($i == "P") printf "pilot score %s\n", $(i + 9) }'
+    press Return                       # leaves the victory screen
+    shot "after_$2" $new
+    press Escape                       # Exit Menu
+    shot back_in_mainmenu $new
+    press Escape                       # Quit
+    wait_exit
+    grep "^frames drawn" out.txt
+    echo "ok: screenshots in $shots"
 }

@@ -1,0 +1,263 @@
+/* The test pilot's reading of the state line and its flying. It flies as a careful player
+   would: round the planet rather than over it, towards the goal at a speed it can turn from,
+   leaning against the planet's pull. */
+#include "lentaja.h"
+
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+
+static const double PII = 3.14159265358979;
+
+/* Ships whose thrust sets the speed instead of adding to it, and whose planet does not pull:
+   the first stops when the key is let go, the other two never stop. */
+enum { SUORA_PYSAHTYVA = 6, SUORA_KAANTYVA = 18, SUORA_AINA = 22 };
+
+static int seuraava(const char** p, double* arvo)
+{
+    char* loppu;
+    *arvo = strtod(*p, &loppu);
+    if (loppu == *p)
+        return 0;
+    *p = loppu;
+    return 1;
+}
+
+static int luvut(const char** p, double* a, int n)
+{
+    for (int i = 0; i < n; i++)
+        if (!seuraava(p, &a[i]))
+            return 0;
+    return 1;
+}
+
+static int tunnus(const char** p, char c)
+{
+    while (**p == ' ')
+        (*p)++;
+    if (**p != c)
+        return 0;
+    (*p)++;
+    return 1;
+}
+
+int lentajaLue(const char* rivi, LentajaTila* t)
+{
+    const char* p = rivi;
+    double a[13];
+    memset(t, 0, sizeof(*t));
+    if (!tunnus(&p, 'F') || !luvut(&p, a, 3))
+        return 0;
+    t->freimi = (int)a[0];
+    t->mode = (int)a[1];
+    t->pilotteja = (int)a[2];
+    if (t->pilotteja < 1 || t->pilotteja > LENTAJA_PILOTTEJA)
+        return 0;
+    for (int i = 0; i < t->pilotteja; i++) {
+        if (!tunnus(&p, 'P') || !luvut(&p, a, 13))
+            return 0;
+        LentajaPilotti* q = &t->p[i];
+        q->x = a[0];
+        q->y = a[1];
+        q->xv = a[2];
+        q->yv = a[3];
+        q->kulma = a[4];
+        q->kuolema = (int)a[5];
+        q->alus = (int)a[6];
+        q->tiimi = (int)a[7];
+        q->pisteet = a[8];
+        q->energia = a[9];
+        q->paino = a[10];
+        q->nopeus = a[11];
+        q->kaantonopeus = a[12];
+    }
+    while (t->kukkia < LENTAJA_KUKKIA && tunnus(&p, 'C')) {
+        if (!luvut(&p, a, 6))
+            return 0;
+        LentajaKukka* k = &t->c[t->kukkia++];
+        k->x = a[0];
+        k->y = a[1];
+        k->kantaja = (int)a[2];
+        k->kaytossa = (int)a[3];
+        k->kotix = a[4];
+        k->kotiy = a[5];
+    }
+    while (t->dpisteita < LENTAJA_DPISTEITA && tunnus(&p, 'D')) {
+        if (!luvut(&p, a, 3))
+            return 0;
+        t->dx[t->dpisteita] = (int)a[0];
+        t->dy[t->dpisteita] = (int)a[1];
+        t->dtiimi[t->dpisteita++] = (int)a[2];
+    }
+    if (tunnus(&p, 'S')) {
+        if (!luvut(&p, a, 2))
+            return 0;
+        t->sx = a[0];
+        t->sy = a[1];
+        t->sienia = 1;
+    }
+    while (*p == ' ')
+        p++;
+    return *p == '\n' || *p == '\0';
+}
+
+static double kulmaEro(double a, double b)
+{
+    double d = fmod(a - b, 360.0);
+    if (d > 180)
+        d -= 360;
+    if (d < -180)
+        d += 360;
+    return d;
+}
+
+static double etaisyys(double x, double y, double x2, double y2) { return hypot(x2 - x, y2 - y); }
+
+int lentajaMaali(const LentajaTila* t, int s, double* mx, double* my, int* kohde)
+{
+    const LentajaPilotti* p = &t->p[s];
+    *kohde = -1;
+    if (t->mode == 4 && t->sienia) {
+        *mx = t->sx;
+        *my = t->sy;
+        return 1;
+    }
+    if (t->mode == 2 && t->dpisteita > 0) {
+        /* The nearest flower the own team does not hold, else the nearest. */
+        int paras = -1;
+        for (int pass = 0; pass < 2 && paras < 0; pass++)
+            for (int i = 0; i < t->dpisteita; i++)
+                if ((pass || t->dtiimi[i] != p->tiimi) &&
+                    (paras < 0 || etaisyys(p->x, p->y, t->dx[i], t->dy[i]) <
+                                      etaisyys(p->x, p->y, t->dx[paras], t->dy[paras])))
+                    paras = i;
+        *mx = t->dx[paras];
+        *my = t->dy[paras];
+        return 1;
+    }
+    if (t->mode != 3 || p->tiimi < 0 || p->tiimi >= t->kukkia)
+        return 0;
+    const LentajaKukka* oma = &t->c[p->tiimi];
+    int kantaa = 0;
+    for (int i = 0; i < t->kukkia; i++)
+        if (t->c[i].kaytossa && t->c[i].kantaja == s)
+            kantaa = 1;
+    /* The own flower must be at home for a capture: a dropped one is touched to send it back. */
+    if (oma->kantaja == 101) {
+        *mx = oma->x;
+        *my = oma->y;
+        return 1;
+    }
+    /* An enemy with the own flower must be shot down: it drops the flower where it dies. */
+    if (oma->kantaja >= 0 && oma->kantaja < t->pilotteja && oma->kantaja != s) {
+        *kohde = oma->kantaja;
+        *mx = t->p[*kohde].x;
+        *my = t->p[*kohde].y;
+        return 1;
+    }
+    if (kantaa) {
+        *mx = oma->kotix;
+        *my = oma->kotiy;
+        return 1;
+    }
+    int paras = -1;
+    double lahin = 1e9;
+    for (int i = 0; i < t->kukkia; i++) {
+        const LentajaKukka* k = &t->c[i];
+        if (!k->kaytossa || i == p->tiimi || k->kantaja < 100)
+            continue;
+        double e = etaisyys(p->x, p->y, k->x, k->y);
+        if (e < lahin) {
+            lahin = e;
+            paras = i;
+        }
+    }
+    if (paras < 0)
+        return 0;
+    *mx = t->c[paras].x;
+    *my = t->c[paras].y;
+    return 1;
+}
+
+/* A goal behind the planet is reached by way of a point beside it. */
+static void kierraPlaneetta(double x, double y, double* mx, double* my)
+{
+    /* Keep well off the planet, but a goal close to it is still flown to. */
+    const double vaara = fmax(14, fmin(55, 0.8 * hypot(*mx, *my))), kaari = vaara * 1.6;
+    double r = hypot(x, y);
+    if (r < vaara) {
+        *mx = r > 1 ? x / r * kaari : kaari;
+        *my = r > 1 ? y / r * kaari : 0;
+        return;
+    }
+    double bx = *mx - x, by = *my - y;
+    double pituus2 = bx * bx + by * by;
+    if (pituus2 < 1)
+        return;
+    double osa = -(x * bx + y * by) / pituus2;
+    if (osa <= 0 || osa >= 1)
+        return;
+    double cx = x + osa * bx, cy = y + osa * by;
+    double c = hypot(cx, cy);
+    if (c >= vaara)
+        return;
+    if (c < 1) {
+        cx = -by;
+        cy = bx;
+        c = hypot(cx, cy);
+    }
+    *mx = cx / c * kaari;
+    *my = cy / c * kaari;
+}
+
+LentajaNapit lentajaOhjaa(const LentajaTila* t, int s, LentajaNapit edellinen)
+{
+    LentajaNapit n = {0, 0, 0, 0};
+    const LentajaPilotti* p = &t->p[s];
+    double mx, my;
+    int kohde;
+    if (p->kuolema != 0 || !lentajaMaali(t, s, &mx, &my, &kohde))
+        return n;
+    if (kohde >= 0) {
+        double ero = kulmaEro(atan2(my - p->y, mx - p->x) * 180 / PII, p->kulma);
+        n.ampuu = fabs(ero) < 10 && etaisyys(p->x, p->y, mx, my) < 60;
+    }
+    kierraPlaneetta(p->x, p->y, &mx, &my);
+    double ex = mx - p->x, ey = my - p->y;
+    double d = hypot(ex, ey);
+    if (d < 1e-6)
+        return n;
+    double ero;
+    if (p->alus == SUORA_PYSAHTYVA || p->alus == SUORA_KAANTYVA || p->alus == SUORA_AINA) {
+        ero = kulmaEro(atan2(ey, ex) * 180 / PII, p->kulma);
+        if (p->alus == SUORA_PYSAHTYVA)
+            n.ylos = fabs(ero) < 20;
+        if (p->alus == SUORA_KAANTYVA)
+            n.ylos = fabs(ero) > 120 && !edellinen.ylos; /* each new press turns it round */
+        if (p->alus != SUORA_PYSAHTYVA && !n.ylos && p->kaantonopeus > 0) {
+            /* A goal inside the circle it turns on is never reached by turning: fly straight on
+               until it is outside (or behind, where this ship turns round at once). */
+            double sade = p->nopeus / (p->kaantonopeus * PII / 180);
+            double k = p->kulma * PII / 180, puoli = ero > 0 ? 1 : -1;
+            double kx = p->x - sin(k) * sade * puoli, ky = p->y + cos(k) * sade * puoli;
+            if (hypot(mx - kx, my - ky) < sade * 1.05)
+                return n;
+        }
+    } else {
+        /* The wanted change of velocity: towards the goal, slower near it, plus what the
+           planet's pull takes away over the next forty frames. */
+        double v = fmin(0.3, 0.01 * d + 0.04);
+        double r = hypot(p->x, p->y);
+        double veto = r > 1 && p->paino > 0 ? pow(r, -2.3) * 0.0004 * 50000 / p->paino : 0;
+        double ax = ex / d * v - p->xv + 40 * veto * p->x;
+        double ay = ey / d * v - p->yv + 40 * veto * p->y;
+        ero = kulmaEro(atan2(ay, ax) * 180 / PII, p->kulma);
+        n.ylos = fabs(ero) < 30 && hypot(ax, ay) > 0.01;
+    }
+    const double tarkkuus = fmax(1.5, p->kaantonopeus / 2);
+    if (ero > tarkkuus)
+        n.vasen = 1;
+    else if (ero < -tarkkuus)
+        n.oikea = 1;
+    return n;
+}

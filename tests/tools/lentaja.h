@@ -1,0 +1,50 @@
+/* The test pilot: flies one slot of a local match to the objective of its mode, from the match
+   state the game writes (one line a frame, ZARNU_TRACE) to the three keys a player would hold.
+   The end-to-end tests fly it with X key events; the headless arena with the pilot's flags. */
+#ifndef LENTAJA_H
+#define LENTAJA_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define LENTAJA_PILOTTEJA 16
+#define LENTAJA_KUKKIA 16
+#define LENTAJA_DPISTEITA 2
+
+typedef struct {
+    double x, y, xv, yv, kulma, pisteet, energia, paino, nopeus, kaantonopeus;
+    int kuolema, alus, tiimi;
+} LentajaPilotti;
+
+typedef struct {
+    double x, y, kotix, kotiy;
+    int kantaja;  /* 100 at home, 101 dropped in the field, otherwise the carrier's slot */
+    int kaytossa;
+} LentajaKukka;
+
+typedef struct {
+    int freimi, mode, pilotteja, kukkia, dpisteita, sienia;
+    LentajaPilotti p[LENTAJA_PILOTTEJA];
+    LentajaKukka c[LENTAJA_KUKKIA];
+    int dx[LENTAJA_DPISTEITA], dy[LENTAJA_DPISTEITA], dtiimi[LENTAJA_DPISTEITA];
+    double sx, sy;
+} LentajaTila;
+
+typedef struct {
+    int ylos, vasen, oikea, ampuu;
+} LentajaNapit;
+
+/* 1 when the line is one whole state record (a cut or foreign line gives 0). */
+int lentajaLue(const char* rivi, LentajaTila* t);
+/* Where slot s should go next in its mode; 0 when there is nothing to go for. The goal is
+   an enemy pilot (its slot in *kohde, else -1) when that one carries the own team's flower. */
+int lentajaMaali(const LentajaTila* t, int s, double* mx, double* my, int* kohde);
+/* The keys for this frame; edellinen is what was held in the last one. */
+LentajaNapit lentajaOhjaa(const LentajaTila* t, int s, LentajaNapit edellinen);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
