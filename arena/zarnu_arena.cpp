@@ -174,8 +174,6 @@ void ohjaa(Player& p, int freimi)
     if (!lentajaLue(rivi, &t))
         return;
     edellinen = lentajaOhjaa(&t, p.numero, edellinen);
-    if (std::getenv("DBG") && freimi % 200 == 0) { double mx=0,my=0; int kk; lentajaMaali(&t,p.numero,&mx,&my,&kk);
-        std::fprintf(stderr, "f%d ship %d pos %.1f %.1f v %.3f %.3f k %.0f kuol %d goal %.0f %.0f keys %d%d%d e %.1f pts %.1f c0 %d c1 %d p1 %.0f %.0f k%d\n", freimi, p.alus.numero, p.x, p.y, p.xvauhti, p.yvauhti, p.kulma, p.kuolema, mx, my, edellinen.ylos, edellinen.vasen, edellinen.oikea, p.energia, p.pisteet, t.c[0].kantaja, t.c[1].kantaja, t.p[1].x, t.p[1].y, t.p[1].kuolema); }
     p.pylos = edellinen.ylos;
     p.pleft = edellinen.vasen;
     p.pright = edellinen.oikea;

@@ -157,6 +157,9 @@ new=20000
 # The victory screen of a credit match at 800x600: its red "won" (top middle) and its "with ...
 # credits" row, where a match draws no red text (the pilots' panels stand in the corners).
 red_box() { convert "$1" -crop "$2" +repage -fuzz 25% -fill white -opaque red -fill black +opaque white -format '%[fx:int(mean*w*h)]' info: 2>/dev/null; }
+# The selection screen at 800x600: its red "choose your ship" (an explosion's red sparks in a
+# match can outnumber all the text of a screen, but they do not fill that line).
+is_selection() { [ "$(red_box "$1" 300x40+250+110)" -gt 1000 ]; }
 is_victory() { [ "$(red_box "$1" 90x40+395+30)" -gt 300 ] && [ "$(red_box "$1" 500x40+40+150)" -gt 1000 ]; }
 # wait_victory SECONDS: until the victory screen shows, then keeps its picture as a stage.
 wait_victory()
