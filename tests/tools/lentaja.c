@@ -143,7 +143,7 @@ int lentajaMaali(const LentajaTila* t, int s, double* mx, double* my, int* kohde
         if (t->c[i].kaytossa && t->c[i].kantaja == s)
             kantaa = 1;
     /* The own flower must be at home for a capture: a dropped one is touched to send it back. */
-    if (oma->kantaja == 101) {
+    if (oma->kantaja == LENTAJA_PUDONNUT) {
         *mx = oma->x;
         *my = oma->y;
         return 1;
@@ -164,7 +164,7 @@ int lentajaMaali(const LentajaTila* t, int s, double* mx, double* my, int* kohde
     double lahin = 1e9;
     for (int i = 0; i < t->kukkia; i++) {
         const LentajaKukka* k = &t->c[i];
-        if (!k->kaytossa || i == p->tiimi || k->kantaja < 100)
+        if (!k->kaytossa || i == p->tiimi || k->kantaja < LENTAJA_KOTONA)
             continue;
         double e = etaisyys(p->x, p->y, k->x, k->y);
         if (e < lahin) {

@@ -17,9 +17,13 @@ typedef struct {
     int kuolema, alus, tiimi;
 } LentajaPilotti;
 
+/* Where a flower is when no pilot carries it (otherwise its carrier's slot). */
+#define LENTAJA_KOTONA 100
+#define LENTAJA_PUDONNUT 101
+
 typedef struct {
     double x, y, kotix, kotiy;
-    int kantaja;  /* 100 at home, 101 dropped in the field, otherwise the carrier's slot */
+    int kantaja;  /* at home, dropped in the field, or the carrier's slot */
     int kaytossa;
 } LentajaKukka;
 
