@@ -41,11 +41,4 @@ shot domination_later 2000
 wait_team_won 220
 shot domination_victory 0
 is_team_won "$name" || fail "the victory screen went away"
-press Return                       # leaves the victory screen
-shot after_domination $new
-press Escape                       # Exit Menu
-shot back_in_mainmenu $new
-press Escape                       # Quit
-wait_exit
-grep "^frames drawn" out.txt
-echo "ok: screenshots in $shots"
+leave_victory domination

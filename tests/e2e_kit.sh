@@ -242,8 +242,15 @@ flown_objective()
     flier=
     cat "$work/fly.txt"
     tail -1 "$work/trace.txt" | awk '{ for (i = 1; i <= NF; i++) if ($i == "P") printf "pilot score %s\n", $(i + 9) }'
+    leave_victory "$2"
+}
+
+# leave_victory NAME: Enter leaves the victory screen for the local menu, Escape twice quits,
+# and the game must end well.
+leave_victory()
+{
     press Return                       # leaves the victory screen
-    shot "after_$2" $new
+    shot "after_$1" $new
     press Escape                       # Exit Menu
     shot back_in_mainmenu $new
     press Escape                       # Quit
