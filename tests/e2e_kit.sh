@@ -234,6 +234,7 @@ flown_objective()
     shot "$2_match" $new
     sleep 3
     shot "$2_later" 2000
+    [ "$1" = 5 ] && carried_shot "$2"
     wait_team_won 250
     shot "$2_victory" 0
     is_team_won "$name" || fail "the victory screen went away"
@@ -243,6 +244,24 @@ flown_objective()
     cat "$work/fly.txt"
     tail -1 "$work/trace.txt" | awk '{ for (i = 1; i <= NF; i++) if ($i == "P") printf "pilot score %s\n", $(i + 9) }'
     leave_victory "$2"
+}
+
+# A flower carried by pilot 1 in the newest state line (a flower record: x y carrier enabled
+# home-x home-y).
+carrying() { tail -1 "$work/trace.txt" | awk '{ for (i = 1; i <= NF; i++) if ($i == "C" && $(i + 3) == 0 && $(i + 4) == 1) f = 1 } END { exit !f }'; }
+
+# carried_shot NAME: a picture of pilot 1 carrying the enemy flower home, if it gets there
+# before the match ends (the victory screen may come first: no failure then).
+carried_shot()
+{
+    t0=$(date +%s)
+    while ! carrying; do
+        grab "$work/v.png"
+        is_team_won "$work/v.png" && return
+        [ $(( $(date +%s) - t0 )) -lt 120 ] || return
+        sleep 0.2
+    done
+    shot "$1_carrying" 500
 }
 
 # leave_victory NAME: Enter leaves the victory screen for the local menu, Escape twice quits,
