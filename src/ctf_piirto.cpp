@@ -30,8 +30,8 @@ void pohja(float x, float y)
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
+    // Blended by the frame's blend for the mode's objects (source alpha, one minus source colour).
     glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
     glBindTexture(GL_TEXTURE_2D, texture[18]);
     glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);

@@ -51,10 +51,12 @@ bool valinnanNapit(Player& p, int& valinta)
         p.pfire = false;
         return true;
     }
+    // Both ways are tested in one pass: a back and a forward key together leave the entry.
     if (p.pylos || p.pright) {
         valinta = valinta == 0 ? SATUNNAINEN_VALINTA : valinta - 1;
         p.pylos = p.pright = false;
-    } else if (p.palas || p.pleft) {
+    }
+    if (p.palas || p.pleft) {
         valinta = valinta == SATUNNAINEN_VALINTA ? 0 : valinta + 1;
         p.palas = p.pleft = false;
     }

@@ -130,3 +130,42 @@ TEST_F(Valinta, WithFourPilotsAComputerChoosesAtOnceWithoutTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// The pilot's keys on the selection: back (Up, Right), forward (Down, Left), both wrapping over
+// the random entry; both ways in one pass leave the entry; Enter or Fire confirms.
+TEST_F(Valinta, TheKeysStepThroughTheEntriesAndWrapOverTheRandomShip)
+{
+    struct Tapaus {
+        const char* nimi;
+        bool ylos, alas, vasen, oikea, ampu;
+        int ennen, jalkeen;
+        bool vahvistaa;
+    };
+    const Tapaus tapaukset[] = {
+        {"Up from the first ship wraps to the random entry", true, false, false, false, false, 0, 24, false},
+        {"Right steps back", false, false, false, true, false, 7, 6, false},
+        {"Down from the random entry wraps to the first ship", false, true, false, false, false, 24, 0, false},
+        {"Left steps forward", false, false, true, false, false, 7, 8, false},
+        {"Up and Down together leave the entry", true, true, false, false, false, 7, 7, false},
+        {"Fire confirms and moves nothing", true, false, false, false, true, 7, 7, true},
+    };
+    Player& p = player[0];
+    for (const Tapaus& c : tapaukset) {
+        p.pylos = c.ylos;
+        p.palas = c.alas;
+        p.pleft = c.vasen;
+        p.pright = c.oikea;
+        p.pfire = c.ampu;
+        int valinta = c.ennen;
+        EXPECT_EQ(valinnanNapit(p, valinta), c.vahvistaa) << c.nimi;
+        EXPECT_EQ(valinta, c.jalkeen) << c.nimi;
+        if (!c.vahvistaa) {
+            EXPECT_FALSE(p.pylos || p.palas || p.pleft || p.pright) << c.nimi << ": the used keys are cleared";
+        }
+        vapautaNapit();
+    }
+}
+
+} // namespace
