@@ -17,6 +17,7 @@ skip_intro intro
 shot mainmenu $new
 press Return                       # Local Game
 shot localmenu $new
+menu=$name
 # Items 0, 3, 4, 5 and 6 in turn: start, look, back to the menu (the selection stays put).
 for item in random:0 credits_random:3 domination:1 capture:1 mushroom:1; do
     taps Down "${item#*:}"
@@ -24,7 +25,7 @@ for item in random:0 credits_random:3 domination:1 capture:1 mushroom:1; do
     shot "${item%:*}" $new
     sleep 1
     press Escape
-    shot "${item%:*}_interrupted" $new
+    back_at "${item%:*}_interrupted" "$menu"
 done
 taps Up 4                          # "Start With 20 Credits"
 press Return
@@ -44,7 +45,7 @@ while grab "$work/c.png" && [ "$(red_text "$work/c.png")" -gt 3000 ]; do
 done
 shot chosen_match $new
 press Escape
-shot chosen_interrupted $new
+back_at chosen_interrupted "$menu"
 press Escape                       # Exit Menu
 shot back_in_mainmenu $new
 press Escape                       # Quit

@@ -113,6 +113,27 @@ shot()
     last=$name
 }
 
+# back_at NAME PICTURE: waits (up to 20 s) until the screen is again the one in PICTURE (fewer
+# than $new pixels differ: the menu arrow spins, a match behind it does not look alike), then
+# keeps it as stage NAME. A match changes every frame, so "a new picture" is no proof that a
+# key taken out of it has landed; under load the game may take a while to read it.
+back_at()
+{
+    step=$((step + 1))
+    name=$(printf '%s/%s_%02d_%s.png' "$shots" "$prefix" "$step" "$1")
+    i=0
+    while :; do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before stage $1"
+        grab "$name"
+        d=$(compare -metric AE "$2" "$name" null: 2>&1)
+        [ "${d%% *}" -lt "$new" ] 2>/dev/null && break
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "stage $1 never came back to $(basename "$2")"
+        sleep 0.2
+    done
+    last=$name
+}
+
 # The intro's camera never rests; the main menu stands still but for its arrow.
 still()
 {
