@@ -309,12 +309,13 @@ void zapKaikki(Player& p)
         Player& t = player[j];
         if (!vihollinen(p, j))
             continue;
-        if (etaisyys(t.x, t.y, p.x, p.y) < t.alus.sade * 0.785 + e) {
-            if (master() && !kilpiYlhaalla(t))
-                vahingoita(p, t, p.alus.edamage);
-            zapViiva(p, t.x, t.y);
-            osui = true;
-        }
+        // Only a pilot in reach is zapped, and then the projectiles of its own that are in reach.
+        if (!(etaisyys(t.x, t.y, p.x, p.y) < t.alus.sade * 0.785 + e))
+            continue;
+        if (master() && !kilpiYlhaalla(t))
+            vahingoita(p, t, p.alus.edamage);
+        zapViiva(p, t.x, t.y);
+        osui = true;
         if (t.alus.patiVoiHajota)
             pooli(t.pati, paikkoja(t.alus.maxpadit, maksimipadit), t.alus.patisade);
         if (t.alus.epatiVoiHajota)

@@ -533,8 +533,9 @@ TEST_F(Ease, ZapAllHitsEverythingInReachWithALineEach)
     aseta(5, 1, -120, -100);
     for (Player* t : {&lahella, &kaukana, &kaveri, &kilpi})
         t->energia = 30;
-    // Far pilot 2's projectiles still count: primaries within 0.7 * 0.785 + 4.5 = 5.0495,
-    // specials within 0.6 * 0.785 + 4.5 = 4.971.
+    // Pilot 1's projectiles count: primaries within 0.7 * 0.785 + 4.5 = 5.0495, specials within
+    // 0.6 * 0.785 + 4.5 = 4.971. Far pilot 2's are left alone even in reach: only the
+    // projectiles of a pilot in reach are zapped.
     struct Pisto {
         Pati* pooli;
         double x, y;
@@ -543,11 +544,13 @@ TEST_F(Ease, ZapAllHitsEverythingInReachWithALineEach)
         double energiaJalkeen;
     };
     const Pisto pistot[] = {
-        {&kaukana.pati[0], 55, 50, 3, 5, 3 - 2.1},
-        {&kaukana.pati[1], 50, 46, 2, 0, 2 - 2.1},
-        {&kaukana.pati[2], 50, 44.9, 3, 5, 3},
-        {&kaukana.epati[0], 50, 54.9, 3, 5, 3 - 2.1},
-        {&kaukana.epati[1], 45, 50, 3, 5, 3},
+        {&lahella.pati[0], 55, 50, 3, 5, 3 - 2.1},
+        {&lahella.pati[1], 50, 46, 2, 0, 2 - 2.1},
+        {&lahella.pati[2], 50, 44.9, 3, 5, 3},
+        {&lahella.epati[0], 50, 54.9, 3, 5, 3 - 2.1},
+        {&lahella.epati[1], 45, 50, 3, 5, 3},
+        {&kaukana.pati[0], 51, 50, 3, 5, 3},
+        {&kaukana.epati[0], 50, 51, 3, 5, 3},
         {&kaveri.pati[0], 51, 50, 3, 5, 3},
     };
     for (const Pisto& q : pistot) {
@@ -574,8 +577,8 @@ TEST_F(Ease, ZapAllHitsEverythingInReachWithALineEach)
         EXPECT_EQ(q.pooli->aika, q.aikaJalkeen);
         EXPECT_NEAR(q.pooli->energia, q.energiaJalkeen, 1e-5);
     }
-    // Lines in the order found: pilot 1, then pilot 2's two primaries and one special, then
-    // pilot 4; entry 1 was busy.
+    // Lines in the order found: pilot 1, then its two primaries and one special, then pilot 4;
+    // entry 1 was busy.
     const double odotetut[][2] = {{56.6, 50}, {55, 50}, {50, 46}, {50, 54.9}, {50, 53}};
     const int paikat[] = {0, 2, 3, 4, 5};
     for (int k = 0; k < 5; k++) {

@@ -197,6 +197,7 @@ TEST_F(Ruutu, AHostAnnouncesAnExplosionAndAClientShowsIt)
 
     hostpeli = false;
     joinpeli = true;
+    asteroidirajahtaa = false;  // no rock burst left over from an earlier test to replay
     for (int i = 0; i < sirpaleita; i++)
         sirpale[i].aika = 0;
     p.kuolema = 300;

@@ -117,9 +117,10 @@ TEST_F(Tilajalki, ThePilotGoesForTheEnemyFlowerHomeWithItAndAfterWhoeverHasItsOw
     player[2].tiimi = 0;
     player[1].x = -50;
     player[1].y = 60;
-    cpiste[0].enabled = cpiste[1].enabled = true;
     for (const Tapaus& c : tapaukset) {
         alustaCPisteet();
+        for (CPiste& k : cpiste)
+            k.enabled = false;
         cpiste[0].enabled = cpiste[1].enabled = true;
         cpiste[0].player = c.oma;
         cpiste[1].player = c.vieras;
