@@ -132,12 +132,10 @@ void laskePlaneetta()
         Player& p = player[i];
         const bool kestava = planeetanKestava(p.alus);
         const double d = std::sqrt(static_cast<double>(p.x) * p.x + static_cast<double>(p.y) * p.y);
-        if (d > 0 && !kestava) {
-            const double veto = 0.0004 * (50000 / p.alus.paino);
-            const double d23 = std::pow(d, 2.3);
-            p.xvauhti -= (p.x / d23) * veto;
-            p.yvauhti -= (p.y / d23) * veto;
-        }
+        double vx, vy;
+        planeetanVeto(p, vx, vy);
+        p.xvauhti += vx;
+        p.yvauhti += vy;
         if (d >= p.alus.sade + 8)
             continue;
         p.energia -= 5;
@@ -368,6 +366,18 @@ void laskeTavoitteet()
 }
 
 } // namespace
+
+void planeetanVeto(const Player& p, double& vx, double& vy)
+{
+    vx = vy = 0;
+    const double d = std::sqrt(static_cast<double>(p.x) * p.x + static_cast<double>(p.y) * p.y);
+    if (d <= 0 || planeetanKestava(p.alus))
+        return;
+    const double veto = 0.0004 * (50000 / p.alus.paino);
+    const double d23 = std::pow(d, 2.3);
+    vx = -(p.x / d23) * veto;
+    vy = -(p.y / d23) * veto;
+}
 
 bool pelissa(int i)
 {

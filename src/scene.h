@@ -35,6 +35,10 @@ void laskeKamera();
 // Advances the match by one frame; framecount only drives the star ripple.
 void calculateFrame(int framecount);
 
+// The change of velocity the planet's pull gives the pilot in one frame (none for a
+// planet-proof ship, or exactly at the centre).
+void planeetanVeto(const Player& p, double& vx, double& vy);
+
 // A slot takes part unless it has run out of credits in a credit match.
 bool pelissa(int i);
 

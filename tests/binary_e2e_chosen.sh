@@ -48,10 +48,4 @@ echo "the chosen-ships victory screen showed after about $(( $(date +%s) - t0 ))
 [ $choices -ge 1 ] || fail "the human was never asked for a ship at a respawn"
 shot victory 0
 is_victory "$name" || fail "the victory screen went away"
-press Return
-shot after_victory $new
-press Escape
-shot back $new
-press Escape
-wait_exit
-echo "ok: screenshots in $shots"
+leave_victory victory

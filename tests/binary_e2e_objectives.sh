@@ -38,7 +38,7 @@ press Return
 shot domination_match $new
 sleep 5
 shot domination_later 2000
-wait_team_won 220
+wait_for is_team_won 220
 shot domination_victory 0
 is_team_won "$name" || fail "the victory screen went away"
 leave_victory domination

@@ -20,7 +20,7 @@ press Return
 shot one_team_localmenu $new
 taps Down 3                        # Start With Credits & Random Ships
 press Return
-wait_victory 10
+wait_for is_victory 10
 shot victory 0
 press Return                       # leaves the victory screen
 shot after_victory $new
@@ -43,7 +43,7 @@ shot fought_localmenu $new
 taps Down 3                        # Start With Credits & Random Ships
 press Return
 shot fought_match $new
-wait_victory 200
+wait_for is_victory 200
 shot fought_victory 0
 is_victory "$name" || fail "the victory screen went away"
 press Return

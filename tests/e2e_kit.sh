@@ -90,10 +90,16 @@ colours() { convert "$1" -format '%k' info: 2>/dev/null; }
 # shot NAME PIXELS: waits (up to 10 s) until at least PIXELS pixels differ from the last
 # stage, then keeps the picture. The menu arrow spins, so a new screen is told from the
 # same one by how much changed, not by whether anything did.
-shot()
+# The next stage's picture file: $name.
+next_stage()
 {
     step=$((step + 1))
     name=$(printf '%s/%s_%02d_%s.png' "$shots" "$prefix" "$step" "$1")
+}
+
+shot()
+{
+    next_stage "$1"
     i=0
     while :; do
         kill -0 "$pid" 2>/dev/null || fail "the game ended before stage $1"
@@ -119,8 +125,7 @@ shot()
 # key taken out of it has landed; under load the game may take a while to read it.
 back_at()
 {
-    step=$((step + 1))
-    name=$(printf '%s/%s_%02d_%s.png' "$shots" "$prefix" "$step" "$1")
+    next_stage "$1"
     i=0
     while :; do
         kill -0 "$pid" 2>/dev/null || fail "the game ended before stage $1"
@@ -182,14 +187,13 @@ red_box() { convert "$1" -crop "$2" +repage -fuzz 25% -fill white -opaque red -f
 # match can outnumber all the text of a screen, but they do not fill that line).
 is_selection() { [ "$(red_box "$1" 300x40+250+110)" -gt 1000 ]; }
 is_victory() { [ "$(red_box "$1" 90x40+395+30)" -gt 300 ] && [ "$(red_box "$1" 500x40+40+150)" -gt 1000 ]; }
-# wait_victory SECONDS: until the victory screen shows, then keeps its picture as a stage.
-wait_victory()
+# wait_for TEST SECONDS: until TEST (is_victory, is_team_won) holds for the screen, by the clock
+# (a look at the screen takes a while itself).
+wait_for()
 {
     t0=$(date +%s)
-    i=0
-    while grab "$work/v.png" && ! is_victory "$work/v.png"; do
-        i=$((i + 1))
-        [ $i -lt $(($1 * 5)) ] || fail "no victory screen within $1 s"
+    while grab "$work/v.png" && ! "$1" "$work/v.png"; do
+        [ $(( $(date +%s) - t0 )) -lt "$2" ] || fail "no victory screen within $2 s"
         kill -0 "$pid" 2>/dev/null || fail "the game ended before the victory screen"
         sleep 0.2
     done
@@ -205,18 +209,6 @@ is_team_won()
         [ "$(lit_in "$1" 600x100+100+85)" -lt 100 ]
 }
 
-# wait_team_won SECONDS: until the objective victory screen shows (by the clock: a look at the
-# screen takes a while itself).
-wait_team_won()
-{
-    t0=$(date +%s)
-    while grab "$work/v.png" && ! is_team_won "$work/v.png"; do
-        [ $(( $(date +%s) - t0 )) -lt "$1" ] || fail "no victory screen within $1 s"
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before the victory screen"
-        sleep 0.25
-    done
-    echo "the victory screen showed after about $(( $(date +%s) - t0 )) s"
-}
 
 # Two pilots on two teams: pilot 1 at the keyboard, pilot 2 a computer pilot.
 # settings TEAM [PILOTS [FPS]]: pilot 1 at the keyboard on team 1, pilots 2.. computers on TEAM.
@@ -256,7 +248,7 @@ flown_objective()
     sleep 3
     shot "$2_later" 2000
     [ "$1" = 5 ] && carried_shot "$2"
-    wait_team_won 250
+    wait_for is_team_won 250
     shot "$2_victory" 0
     is_team_won "$name" || fail "the victory screen went away"
     kill "$flier" 2>/dev/null

@@ -57,6 +57,13 @@ TEST_F(Tilajalki, EveryFieldThePilotFliesByArrivesAsTheGameHoldsIt)
     cpiste[0].player = PUDONNUT;
     cpiste[0].x = 1.5f;
     cpiste[0].y = -2.5f;
+    // A ship the planet pulls, 50 from its centre: 30 and 40 / 50^2.3 x 0.0004 x 50000 / 100.
+    Player& q2 = player[2];
+    q2.asetaAlus(alus[2]);
+    q2.alus.numero = 2;
+    q2.alus.paino = 100;
+    q2.x = 30;
+    q2.y = 40;
     dpiste[1].tiimi = 2;
     spiste[0].x = -30;
     spiste[0].y = 44;
@@ -79,6 +86,17 @@ TEST_F(Tilajalki, EveryFieldThePilotFliesByArrivesAsTheGameHoldsIt)
     EXPECT_DOUBLE_EQ(q.paino, 210);
     EXPECT_DOUBLE_EQ(q.nopeus, 0.17);
     EXPECT_DOUBLE_EQ(q.kaantonopeus, 4.5);
+    // Ship 22 sets its speed, stops without thrust but has it held, and the planet does not pull it.
+    EXPECT_EQ(q.vakionopeus, 1);
+    EXPECT_EQ(q.pysahtyy, 1);
+    EXPECT_EQ(q.ainakaasu, 1);
+    EXPECT_EQ(q.kaantyy, 0);
+    EXPECT_EQ(q.vetox, 0);
+    EXPECT_EQ(q.vetoy, 0);
+    const LentajaPilotti& v = t.p[2];
+    EXPECT_EQ(v.vakionopeus, 0);
+    EXPECT_NEAR(v.vetox, -7.4220e-4, 1e-7);
+    EXPECT_NEAR(v.vetoy, -9.8960e-4, 1e-7);
     ASSERT_EQ(t.kukkia, CPISTEITA);
     EXPECT_EQ(t.c[3].kantaja, 1);
     EXPECT_EQ(t.c[3].kaytossa, 1);

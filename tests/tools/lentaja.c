@@ -9,10 +9,6 @@
 
 static const double PII = 3.14159265358979;
 
-/* Ships whose thrust sets the speed instead of adding to it, and whose planet does not pull:
-   the first stops when the key is let go, the other two never stop. */
-enum { SUORA_PYSAHTYVA = 6, SUORA_KAANTYVA = 18, SUORA_AINA = 22 };
-
 static int seuraava(const char** p, double* arvo)
 {
     char* loppu;
@@ -44,7 +40,7 @@ static int tunnus(const char** p, char c)
 int lentajaLue(const char* rivi, LentajaTila* t)
 {
     const char* p = rivi;
-    double a[13];
+    double a[19];
     memset(t, 0, sizeof(*t));
     if (!tunnus(&p, 'F') || !luvut(&p, a, 3))
         return 0;
@@ -54,7 +50,7 @@ int lentajaLue(const char* rivi, LentajaTila* t)
     if (t->pilotteja < 1 || t->pilotteja > LENTAJA_PILOTTEJA)
         return 0;
     for (int i = 0; i < t->pilotteja; i++) {
-        if (!tunnus(&p, 'P') || !luvut(&p, a, 13))
+        if (!tunnus(&p, 'P') || !luvut(&p, a, 19))
             return 0;
         LentajaPilotti* q = &t->p[i];
         q->x = a[0];
@@ -70,6 +66,12 @@ int lentajaLue(const char* rivi, LentajaTila* t)
         q->paino = a[10];
         q->nopeus = a[11];
         q->kaantonopeus = a[12];
+        q->vetox = a[13];
+        q->vetoy = a[14];
+        q->vakionopeus = (int)a[15];
+        q->pysahtyy = (int)a[16];
+        q->ainakaasu = (int)a[17];
+        q->kaantyy = (int)a[18];
     }
     while (t->kukkia < LENTAJA_KUKKIA && tunnus(&p, 'C')) {
         if (!luvut(&p, a, 6))
@@ -228,13 +230,16 @@ LentajaNapit lentajaOhjaa(const LentajaTila* t, int s, LentajaNapit edellinen)
     if (d < 1e-6)
         return n;
     double ero;
-    if (p->alus == SUORA_PYSAHTYVA || p->alus == SUORA_KAANTYVA || p->alus == SUORA_AINA) {
+    if (p->vakionopeus) {
+        /* Thrust sets the speed: point at the goal; a ship that stops thrusts when it points
+           there, one that never stops only steers. */
+        const int lentaa = p->ainakaasu || p->kaantyy;
         ero = kulmaEro(atan2(ey, ex) * 180 / PII, p->kulma);
-        if (p->alus == SUORA_PYSAHTYVA)
+        if (!lentaa)
             n.ylos = fabs(ero) < 20;
-        if (p->alus == SUORA_KAANTYVA)
+        if (p->kaantyy)
             n.ylos = fabs(ero) > 120 && !edellinen.ylos; /* each new press turns it round */
-        if (p->alus != SUORA_PYSAHTYVA && !n.ylos && p->kaantonopeus > 0) {
+        if (lentaa && !n.ylos && p->kaantonopeus > 0) {
             /* A goal inside the circle it turns on is never reached by turning: fly straight on
                until it is outside (or behind, where this ship turns round at once). */
             double sade = p->nopeus / (p->kaantonopeus * PII / 180);
@@ -247,10 +252,8 @@ LentajaNapit lentajaOhjaa(const LentajaTila* t, int s, LentajaNapit edellinen)
         /* The wanted change of velocity: towards the goal, slower near it, plus what the
            planet's pull takes away over the next forty frames. */
         double v = fmin(0.3, 0.01 * d + 0.04);
-        double r = hypot(p->x, p->y);
-        double veto = r > 1 && p->paino > 0 ? pow(r, -2.3) * 0.0004 * 50000 / p->paino : 0;
-        double ax = ex / d * v - p->xv + 40 * veto * p->x;
-        double ay = ey / d * v - p->yv + 40 * veto * p->y;
+        double ax = ex / d * v - p->xv - 40 * p->vetox;
+        double ay = ey / d * v - p->yv - 40 * p->vetoy;
         ero = kulmaEro(atan2(ay, ax) * 180 / PII, p->kulma);
         n.ylos = fabs(ero) < 30 && hypot(ax, ay) > 0.01;
     }

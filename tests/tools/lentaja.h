@@ -14,7 +14,12 @@ extern "C" {
 
 typedef struct {
     double x, y, xv, yv, kulma, pisteet, energia, paino, nopeus, kaantonopeus;
+    double vetox, vetoy;  /* the change of velocity the planet's pull gives this frame */
     int kuolema, alus, tiimi;
+    int vakionopeus;      /* thrust sets the speed (no pull, no drag) instead of adding to it */
+    int pysahtyy;         /* ...and the ship stops when thrust is let go */
+    int ainakaasu;        /* thrust is held for the pilot */
+    int kaantyy;          /* always flies, each press of thrust turning it round */
 } LentajaPilotti;
 
 /* Where a flower is when no pilot carries it (otherwise its carrier's slot). */
