@@ -23,6 +23,7 @@ skip_intro intro
 shot mainmenu $new
 press Return                       # Local Game
 shot localmenu $new
+menu=$name
 press Return                       # Start With Random Ships
 shot match $new
 x keydown --window "$(zwin)" Up Left
@@ -31,12 +32,12 @@ shot flying 100
 sleep 1
 x keyup --window "$(zwin)" Up Left
 press Escape                       # interrupts the match
-shot interrupted $new
+back_at interrupted "$menu"        # a moving match is always "new": wait for the menu itself
 tap Down                           # Resume Game
 press Return
 shot resumed $new
 press Escape
-shot interrupted_again $new
+back_at interrupted_again "$menu"
 taps Up 2                          # wraps from Resume Game past the top to Exit Menu
 press Return
 shot back_in_mainmenu $new
