@@ -87,9 +87,6 @@ grab() { import -window root -crop "$size+0+0" +repage "$1" 2>/dev/null; }
 # Distinct colours in a picture: a blank or single-colour screen has very few.
 colours() { convert "$1" -format '%k' info: 2>/dev/null; }
 
-# shot NAME PIXELS: waits (up to 10 s) until at least PIXELS pixels differ from the last
-# stage, then keeps the picture. The menu arrow spins, so a new screen is told from the
-# same one by how much changed, not by whether anything did.
 # The next stage's picture file: $name.
 next_stage()
 {
@@ -97,6 +94,12 @@ next_stage()
     name=$(printf '%s/%s_%02d_%s.png' "$shots" "$prefix" "$step" "$1")
 }
 
+# The number of pixels that differ between two pictures (empty if they cannot be compared).
+differ() { d=$(compare -metric AE "$1" "$2" null: 2>&1); echo "${d%% *}"; }
+
+# shot NAME PIXELS: waits (up to 10 s) until at least PIXELS pixels differ from the last
+# stage, then keeps the picture. The menu arrow spins, so a new screen is told from the
+# same one by how much changed, not by whether anything did.
 shot()
 {
     next_stage "$1"
@@ -105,8 +108,7 @@ shot()
         kill -0 "$pid" 2>/dev/null || fail "the game ended before stage $1"
         grab "$name"
         if [ -n "$last" ]; then
-            d=$(compare -metric AE "$last" "$name" null: 2>&1)
-            [ "${d%% *}" -ge "$2" ] 2>/dev/null && break
+            [ "$(differ "$last" "$name")" -ge "$2" ] 2>/dev/null && break
         elif [ "$(colours "$name")" -gt 50 ]; then
             break
         fi
@@ -130,8 +132,7 @@ back_at()
     while :; do
         kill -0 "$pid" 2>/dev/null || fail "the game ended before stage $1"
         grab "$name"
-        d=$(compare -metric AE "$2" "$name" null: 2>&1)
-        [ "${d%% *}" -lt "$new" ] 2>/dev/null && break
+        [ "$(differ "$2" "$name")" -lt "$new" ] 2>/dev/null && break
         i=$((i + 1))
         [ $i -lt 100 ] || fail "stage $1 never came back to $(basename "$2")"
         sleep 0.2
@@ -147,8 +148,7 @@ still()
     while :; do
         sleep 0.3
         grab "$work/b.png"
-        d=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1)
-        [ "${d%% *}" -lt 2000 ] 2>/dev/null && return
+        [ "$(differ "$work/a.png" "$work/b.png")" -lt 2000 ] 2>/dev/null && return
         mv "$work/b.png" "$work/a.png"
         i=$((i + 1))
         [ $i -lt 40 ] || fail "the intro did not give way to a still screen"
@@ -209,7 +209,6 @@ is_team_won()
         [ "$(lit_in "$1" 600x100+100+85)" -lt 100 ]
 }
 
-
 # Two pilots on two teams: pilot 1 at the keyboard, pilot 2 a computer pilot.
 # settings TEAM [PILOTS [FPS]]: pilot 1 at the keyboard on team 1, pilots 2.. computers on TEAM.
 settings()
@@ -247,7 +246,7 @@ flown_objective()
     shot "$2_match" $new
     sleep 3
     shot "$2_later" 2000
-    [ "$1" = 5 ] && carried_shot "$2"
+    [ "$2" = capture ] && carried_shot "$2"
     wait_for is_team_won 250
     shot "$2_victory" 0
     is_team_won "$name" || fail "the victory screen went away"

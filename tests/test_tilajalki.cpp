@@ -11,6 +11,13 @@
 #include "sieni.h"
 #include "tools/lentaja.h"
 
+// The pilot is C and cannot include the game's headers: its limits and flower states must be
+// the game's own.
+static_assert(LENTAJA_PILOTTEJA == PELAAJIA, "the pilot reads every pilot slot");
+static_assert(LENTAJA_KUKKIA == CPISTEITA && LENTAJA_DPISTEITA == DPISTEITA && SPISTEITA == 1,
+              "the pilot reads every flower and the one mushroom");
+static_assert(LENTAJA_KOTONA == KOTONA && LENTAJA_PUDONNUT == PUDONNUT, "flower states as the game has them");
+
 namespace {
 
 struct Tilajalki : ::testing::Test {

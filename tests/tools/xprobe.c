@@ -129,8 +129,7 @@ static int fly(Display* d, Window w, const char* title, const char* trace, int s
             len += n;
             if (len == sizeof(buf) - 1 && !memchr(buf, '\n', len))
                 len = 0;
-            while (lastLine(buf, &len, line, sizeof(line)))
-                got = 1;
+            got = lastLine(buf, &len, line, sizeof(line));
         }
         LentajaNapit want = last;
         if (got && lentajaLue(line, &state) && slot < state.pilotteja) {
