@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/ottelun_tietueet.h"
+#include "../tests/sim/ottelun_tietueet.h"
 #include "../tests/tools/lentaja.h"
 #include "ctf.h"
 #include "domination.h"

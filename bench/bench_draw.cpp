@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "../tests/ottelun_tietueet.h"
+#include "../tests/sim/ottelun_tietueet.h"
 #include "penkin_ikkuna.h"
 #include "Define.h"
 #include "Menu.h"

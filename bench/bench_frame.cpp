@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "../tests/ottelun_tietueet.h"
+#include "../tests/sim/ottelun_tietueet.h"
 #include "scene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "../tests/ottelun_tietueet.h"
+#include "../tests/sim/ottelun_tietueet.h"
 #include "penkin_ikkuna.h"
 #include "glapi.h"
 #include "kangas.h"

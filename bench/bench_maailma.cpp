@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "../tests/ottelun_tietueet.h"
+#include "../tests/sim/ottelun_tietueet.h"
 #include "ctf.h"
 #include "domination.h"
 #include "scene.h"

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "../tests/ottelun_tietueet.h"
+#include "../tests/sim/ottelun_tietueet.h"
 #include "main.h"
 
 // False without a display or the generated data. The intro's shadows need a stencil buffer.

@@ -3,7 +3,7 @@
 #ifndef ZARNU_TOOLS_LETTERWIDTH_H
 #define ZARNU_TOOLS_LETTERWIDTH_H
 
-#include "../src/glapi_leveydet.h"
+#include "../src/front/glapi_leveydet.h"
 
 inline float letterWidthOf(int code) { return kirjaimenLeveys(code); }
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "../tools/letterwidth.h"
+#include "../../tools/letterwidth.h"
 #include "glapi.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "ottelun_tietueet.h"
 #include "scene.h"
 #include "sieni.h"
-#include "tools/lentaja.h"
+#include "../tools/lentaja.h"
 
 // The pilot is C and cannot include the game's headers: its limits and flower states must be
 // the game's own.
