@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Alustuksia.h"
 #include "Menu.h"
 #include "Sets.h"
 #include "glapi.h"
@@ -123,9 +124,7 @@ int main(int argc, char** argv)
     framesdrawn = 0;
     calculatefps = sets->fps;
 
-    alus = new Alus[ALUKSIA];
-    sirpale = new Sirpale[sirpaleita]();
-    star = new Star[TAHTIA]();
+    luoTietueet();
 
     if (!dserver) {
         lueSoittolista();
@@ -157,15 +156,7 @@ int main(int argc, char** argv)
     if (musiikkipaalla && !dserver)
         aloitaSoittolista();
 
-    for (int i = 0; i < PELAAJIA; i++) {
-        double r = random(1000.0);
-        player[i].asetaAlus(alus[1]);
-        int laji = static_cast<int>(r / 1000 * ALUKSIA);
-        player[i].uudestaan(alus[laji < ALUKSIA ? laji : ALUKSIA - 1]);
-        std::snprintf(netnick[i], sizeof(netnick[i]), "player %i", i + 1);
-        for (int j = 0; j < PELAAJIA; j++)
-            std::snprintf(tcpnick[i][j], sizeof(tcpnick[i][j]), "player %i", j + 1);
-    }
+    alustaPilotitJaNimet();
     entterpressed = escpressed = false;
     pistepeli = false;
 

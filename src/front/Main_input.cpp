@@ -126,17 +126,6 @@ void processEvents()
     }
 }
 
-void waitFrame()
-{
-    for (;;) {
-        currenttime = static_cast<int>(SDL_GetTicks()) - starttime;
-        framecounter = static_cast<int>(currenttime * calculatefps / 1000.0);
-        if (framecounter != oldframecounter)
-            return;
-        SDL_Delay(2);
-    }
-}
-
 void printStatistics()
 {
     std::printf("frames drawn: %i, calculated frames:%i\n", static_cast<int>(drawedframes),

@@ -173,6 +173,26 @@ void alustaAsteroidit()
 
 void (*rakennaListat)() = nullptr;
 
+void luoTietueet()
+{
+    alus = new Alus[ALUKSIA];
+    sirpale = new Sirpale[sirpaleita]();
+    star = new Star[TAHTIA]();
+}
+
+void alustaPilotitJaNimet()
+{
+    for (int i = 0; i < PELAAJIA; i++) {
+        double r = random(1000.0);
+        player[i].asetaAlus(alus[1]);
+        int laji = static_cast<int>(r / 1000 * ALUKSIA);
+        player[i].uudestaan(alus[laji < ALUKSIA ? laji : ALUKSIA - 1]);
+        std::snprintf(netnick[i], sizeof(netnick[i]), "player %i", i + 1);
+        for (int j = 0; j < PELAAJIA; j++)
+            std::snprintf(tcpnick[i][j], sizeof(tcpnick[i][j]), "player %i", j + 1);
+    }
+}
+
 void alota()
 {
     for (int n = 0; n < ALUKSIA; n++) {

@@ -65,8 +65,14 @@ Sound*& alusAani(Alus& a, int paikka);
 // window exists; headless programs leave it null.
 extern void (*rakennaListat)();
 
+// The records start-up creates once the settings are read: the catalogue, the debris pool,
+// the stars (the pilots are created before).
+void luoTietueet();
 // Fills the catalogue and the start-up world (pilots in play, stars, asteroids, little men).
 void alota();
+// After alota(): every pilot on a random ship, and the network names "player 1".. until a
+// lobby gives others.
+void alustaPilotitJaNimet();
 // Every catalogue sound to its factor times the sound volume setting.
 void setSoundVolumes();
 // The 500 background stars: the letters RWZ from stars 0..74, the rest scattered far behind.

@@ -1,5 +1,8 @@
-// Storage of the shared globals declared in main.h, and the shared random source.
+// Storage of the shared globals declared in main.h, the shared random source and the frame
+// clock (the windowed game and the server tick by the same one).
 #include "main.h"
+
+#include <SDL/SDL.h>
 
 #include <cstdlib>
 
@@ -59,3 +62,14 @@ Star* star = nullptr;
 Pati asteroidi[ASTEROIDEJA];
 Pati pikkumies[PIKKUMIEHIA];
 int maksimipadit = 10000, maksimiepadit = 10000;
+
+void waitFrame()
+{
+    for (;;) {
+        currenttime = static_cast<int>(SDL_GetTicks()) - starttime;
+        framecounter = static_cast<int>(currenttime * calculatefps / 1000.0);
+        if (framecounter != oldframecounter)
+            return;
+        SDL_Delay(2);
+    }
+}

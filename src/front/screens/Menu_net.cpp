@@ -25,14 +25,19 @@ void lobbyKuva(int selection, int sarake)
     updateAudio();
 }
 
+bool aloitusKuva()
+{
+    processEvents();
+    lobbyKuva(HOST_START, 0);
+    return true;
+}
+
 } // namespace
 
 void palveleVerkkoa()
 {
     if (hostpeli) {
-        paivitaPelaajat();
-        kuuntele();
-        lahettele();
+        hostLobbyKierros();
     } else {
         kuuntelejoin();
     }
@@ -208,24 +213,7 @@ void hostSettingsMenu()
 
 void hostStart()
 {
-    // Every client must have seen the start, then the final lobby state; the lobby stays
-    // drawn and served meanwhile, and a client that goes silent is dropped by its time-out.
-    for (int vaihe = 1; vaihe <= 2; vaihe++) {
-        do {
-            hostAloitusLahetys(vaihe);
-            SDL_Delay(10);
-            processEvents();
-            kuuntele();
-            lobbyKuva(HOST_START, 0);
-        } while (hostAloitusOdottaa(vaihe));
-    }
-    hostKaikkiKunnossa();
-    for (int i = 1; i < PELAAJIA; i++)
-        if (tcpsoketit[i].soketti)
-            tyhjennaJono(tcpsoketit[i]);
-    SDL_Delay(20);
-    luoVerkkoPelaajat();
-    std::printf("network match ready: %i pilots\n", players);
-    std::fflush(stdout);
-    netHostPeli();
+    // The lobby stays drawn while the start handshake runs.
+    if (hostAloitus(aloitusKuva))
+        netHostPeli();
 }

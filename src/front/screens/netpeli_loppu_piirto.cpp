@@ -50,16 +50,7 @@ void drawJoinNetVictoryLoop()
 
 void netVictory()
 {
-    unsigned char msg[12 + 4 * PELAAJIA];
-    Kursori k = kursori(msg, sizeof(msg));
-    const int n = kirjotaVoitto(k);
-    for (int i = 1; n > 0 && i < playerslots && i < PELAAJIA; i++)
-        if (tcpsoketit[i].soketti)
-            lahetaSoketille(i, msg, n);
-    const NetVoitto v = hostinVoitto();
-    std::printf("network match over: %.8s sent, winning team %i (0: none)\n", reinterpret_cast<const char*>(msg),
-                v.tiimi + 1);
-    std::fflush(stdout);
+    lahetaVoitto();
     netVictoryLoop();
 }
 

@@ -14,9 +14,8 @@
 
 namespace {
 
-// A host that stalled catches up at most this many frames in one pass; a client at most
-// this many state messages. The rest follow in the next passes.
-const int HOSTIN_KIRIMINEN = 10;
+// A client catches up at most this many state messages in one pass; the rest follow in the
+// next passes.
 const int KLIENTIN_KIRIMINEN = 20;
 // A client waits this long for the next state message before its pass goes on without one,
 // so Escape still works when the host has gone silent.
@@ -37,42 +36,23 @@ void settingsEscilla()
     netGameSets(true);
 }
 
+// The window's part of a host's pass: the picture, the keys, the sound, the settings menu.
+void hostinKierros()
+{
+    piirra();
+    processEvents();
+    updateAudio();
+    // Match diagnostics are read by people and scripts watching the host.
+    std::fflush(stdout);
+    settingsEscilla();
+}
+
 } // namespace
 
 void netHostPeli()
 {
-    aloitaHostPeli();
-    bool eka = true;
-    while (!netGameQuit) {
-        hostKuuntelePeli();
-        waitFrame();
-        if (eka) {
-            // The first pass places the pilots and sends the first state before any frame.
-            oldframecounter = framecounter;
-            playeritUudestaanJuttu();
-            hostLahetaPeli();
-            eka = false;
-        } else {
-            int freimeja = hostinFreimit(oldframecounter, framecounter, HOSTIN_KIRIMINEN);
-            for (int f = 0; f < freimeja; f++) {
-                processEvents();
-                oldframecounter++;
-                calculatedframes++;
-                hostPeliFreimi(oldframecounter);
-            }
-        }
-        piirra();
-        processEvents();
-        updateAudio();
-        // Match diagnostics are read by people and scripts watching the host.
-        std::fflush(stdout);
-        settingsEscilla();
-        if (!netGameQuit && peliloppu()) {
-            netGameQuit = true;
-            netVictory();
-        }
-    }
-    netGameQuit = false;
+    const HostinKierros k = {waitFrame, processEvents, hostinKierros, netVictoryLoop};
+    ajaHostPeli(k);
 }
 
 void netJoinPeli()

@@ -28,6 +28,8 @@ int timeouttarkistettu = 0;
 int verkkoportti = PORTTI;
 int soketinOdotus = 20;
 int verkkopelaajia = 0;
+void (*katkaisuKuulija)(int i, const char* syy) = nullptr;
+void (*chatKuulija)(int i, const char* teksti, int pituus) = nullptr;
 int pelaajanSlotti[PELAAJIA];
 int pelaajanSoketti[PELAAJIA];
 
@@ -119,11 +121,18 @@ int addreadysocket(TCPsocket socket)
     return -1;
 }
 
-void disconnect(int i)
+void disconnect(int i, const char* syy)
 {
     if (i < 1 || i >= PELAAJIA)
         return;
     std::printf("socket %i disconnected\n", i);
+    if (katkaisuKuulija && tcpsoketit[i].soketti) {
+        if (!syy && tcpsoketit[i].vika)
+            syy = "its send failed or it fell behind";
+        if (!syy && timeout[i] <= 0)
+            syy = suljettuKerrottu[i] ? "it closed the connection" : "nothing heard from it";
+        katkaisuKuulija(i, syy ? syy : "dropped");
+    }
     tila[i] = 0;
     irrotaYhteys(tcpsoketit[i]);
     pelaajiasoketista[i] = 0;
@@ -148,8 +157,9 @@ bool lahetaSoketille(int i, const void* data, int n)
         return false;
     if (laheta(tcpsoketit[i], data, n))
         return true;
-    std::printf("SDLNet_TCP_Send: %s\n", tcpsoketit[i].jonossa + n > LAHETYSJONO ? "send queue full" : std::strerror(errno));
-    disconnect(i);
+    const bool taynna = tcpsoketit[i].jonossa + n > LAHETYSJONO;
+    std::printf("SDLNet_TCP_Send: %s\n", taynna ? "send queue full" : std::strerror(errno));
+    disconnect(i, taynna ? "its send queue was full" : "a send failed");
     return false;
 }
 
@@ -252,6 +262,9 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
         for (int k = 1; k < PELAAJIA; k++)
             if (tcpsoketit[k].soketti && tila[k] >= 0)
                 lahetaSoketille(k, msg, result);
+        // The text runs from after the head (3 + 10 + ":") to the ";" before the zero.
+        if (chatKuulija && result >= 16)
+            chatKuulija(i, m + 14, result - 16);
         return;
     }
     if (result >= 11 && compare(m, "pelaajia ", 9)) {
@@ -265,7 +278,7 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
         if (vapaita < c) {
             lahetaSoketille(i, "pelaajia liikaa!;", 18);
             tyhjennaJono(tcpsoketit[i]);
-            disconnect(i);
+            disconnect(i, "too few open slots for its players");
             return;
         }
         Kursori k = kursori(msg, result);
@@ -316,7 +329,7 @@ void kuuntele()
     // Whatever the sockets would not take before goes out now.
     for (int i = 1; i < PELAAJIA; i++)
         if (tcpsoketit[i].soketti && !tyhjennaJono(tcpsoketit[i]))
-            disconnect(i);
+            disconnect(i, "a send failed");
 
     SDLNet_SocketSet joukko = SDLNet_AllocSocketSet(PELAAJIA);
     if (!joukko)
@@ -344,8 +357,8 @@ void kuuntele()
         if (!y.soketti || tila[i] < 0 || i == uusi || !SDLNet_SocketReady(y.soketti))
             continue;
         int n = vastaanota(y);
-            if (n == VASTAANOTTO_VIRHE) {
-            disconnect(i);
+        if (n == VASTAANOTTO_VIRHE) {
+            disconnect(i, "a receive failed");
             continue;
         }
         if (n == VASTAANOTTO_SULJETTU && !suljettuKerrottu[i]) {
@@ -411,6 +424,37 @@ void hostKaikkiKunnossa()
         std::printf("sanottiin %i:lle:\"%s\"\n", i, "kaikki kunnossa;");
         lahetaTeksti(i, "kaikki kunnossa;");
     }
+}
+
+bool hostAloitus(bool (*kierros)())
+{
+    // Every client must have seen the start, then the final lobby state; the lobby stays
+    // served meanwhile, and a client that goes silent is dropped by its time-out.
+    for (int vaihe = 1; vaihe <= 2; vaihe++) {
+        do {
+            hostAloitusLahetys(vaihe);
+            SDL_Delay(10);
+            kuuntele();
+            if (kierros && !kierros())
+                return false;
+        } while (hostAloitusOdottaa(vaihe));
+    }
+    hostKaikkiKunnossa();
+    for (int i = 1; i < PELAAJIA; i++)
+        if (tcpsoketit[i].soketti)
+            tyhjennaJono(tcpsoketit[i]);
+    SDL_Delay(20);
+    luoVerkkoPelaajat();
+    std::printf("network match ready: %i pilots\n", players);
+    std::fflush(stdout);
+    return true;
+}
+
+void hostLobbyKierros()
+{
+    paivitaPelaajat();
+    kuuntele();
+    lahettele();
 }
 
 void luoVerkkoPelaajat()

@@ -63,8 +63,14 @@ int compare(const char* eka, const char* toka, int maara);
 void alustaHostLobby(int hosteja);
 // Stores an accepted connection in the first free entry 1..15 and greets it; -1 if none.
 int addreadysocket(TCPsocket socket);
-// Drops connection i; a match's pilots of it become computer pilots.
-void disconnect(int i);
+// Drops connection i; a match's pilots of it become computer pilots. `syy` says why, for
+// whoever listens (the reason is worked out from the connection when not given).
+void disconnect(int i, const char* syy = nullptr);
+// Told of a connection the host drops, before it is cleared, and of a chat line a client
+// sent (its text without the nickname head); empty in the windowed game, the server logs
+// both and reads its commands from the chat.
+extern void (*katkaisuKuulija)(int i, const char* syy);
+extern void (*chatKuulija)(int i, const char* teksti, int pituus);
 // Sends to connection i; a failed or overflowing send drops it (false).
 bool lahetaSoketille(int i, const void* data, int n);
 // "pelaajia montako;" to every client that has not reported its player count.
@@ -86,6 +92,13 @@ void hostAloitusLahetys(int vaihe);
 bool hostAloitusOdottaa(int vaihe);
 // Step 3: "kaikki kunnossa;" to every client.
 void hostKaikkiKunnossa();
+// The host's whole start, up to the pilots of the match: steps 1 and 2 with the lobby served
+// (`kierros`, may be empty, runs after every pass; false gives up the start), step 3, then
+// step 4. A client that goes silent is dropped by its time-out. False when given up.
+bool hostAloitus(bool (*kierros)());
+// One pass of the host's lobby: the slots from the players reported, the sockets, and the
+// question to clients that have not said how many players they bring.
+void hostLobbyKierros();
 // Step 4 on both sides: the pilots are the computer and human slots in slot order.
 void luoVerkkoPelaajat();
 // Credits/limit stepping of the host settings (suunta -1 left, +1 right).
@@ -105,7 +118,11 @@ void kuuntelejoin();
 // each sent at least once and again every pass until the host's answer is here; `ruutu`
 // (may be empty) keeps the screen alive between passes. False when a send failed.
 bool joinAloitus(void (*ruutu)());
-// Connects to the host at port 9999 and waits (at most `odotus` ms) for its greeting.
+// "name" or "name:port": the name into `nimi` (cut to koko - 1 bytes) and the port, which is
+// verkkoportti (9999) when none is given; false when what follows the last ":" is no port
+// 1..65535.
+bool erotaPortti(const char* teksti, char* nimi, int koko, int& portti);
+// Connects to the host ("name" or "name:port", port 9999 when none is given) and waits (at most `odotus` ms) for its greeting.
 // 1 joined; 0 no such host or no connection (the SDL error is set); -1 no greeting.
 int yhdistaHostiin(const char* iptext, int odotus);
 void suljeJoinSoketti();
@@ -115,8 +132,8 @@ void readHostFile(char* iptext);
 void writeHostFile(const char* iptext);
 
 // Text entry of the host name and the nicknames: one typed character `c` (8 = Backspace)
-// at position `kohta` of `teksti`. The host takes a..z (capitals made small), digits, "."
-// and "-", up to 47; a nickname also capitals and space, up to 9, a tenth replacing the ninth.
+// at position `kohta` of `teksti`. The host takes a..z (capitals made small), digits, ".",
+// "-" and ":" (before a port), up to 47; a nickname also capitals and space, up to 9, a tenth replacing the ninth.
 enum Tekstilaji { TEKSTI_HOSTI, TEKSTI_NIKKI };
 void lueTekstiMerkki(char* teksti, int& kohta, unsigned char c, Tekstilaji laji);
 

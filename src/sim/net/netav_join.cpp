@@ -192,6 +192,26 @@ bool joinAloitus(void (*ruutu)())
     return true;
 }
 
+bool erotaPortti(const char* teksti, char* nimi, int koko, int& portti)
+{
+    const char* kaksoispiste = std::strrchr(teksti, ':');
+    const size_t pituus = kaksoispiste ? static_cast<size_t>(kaksoispiste - teksti) : std::strlen(teksti);
+    const size_t otettu = pituus < static_cast<size_t>(koko) ? pituus : static_cast<size_t>(koko - 1);
+    std::memcpy(nimi, teksti, otettu);
+    nimi[otettu] = 0;
+    portti = verkkoportti;
+    if (!kaksoispiste)
+        return true;
+    long arvo = 0;
+    const char* c = kaksoispiste + 1;
+    for (; *c >= '0' && *c <= '9' && arvo <= 65535; c++)
+        arvo = arvo * 10 + (*c - '0');
+    if (c == kaksoispiste + 1 || *c != 0 || arvo < 1 || arvo > 65535)
+        return false;
+    portti = static_cast<int>(arvo);
+    return true;
+}
+
 int yhdistaHostiin(const char* iptext, int odotus)
 {
     for (int& c : connectionstatus)
@@ -201,9 +221,15 @@ int yhdistaHostiin(const char* iptext, int odotus)
         SDLNet_SetError("no host given");
         return 0;
     }
+    char nimi[48];
+    int portti = 0;
+    if (!erotaPortti(iptext, nimi, sizeof(nimi), portti)) {
+        SDLNet_SetError("no such port in %s (1..65535)", iptext);
+        return 0;
+    }
     // SDL_net says nothing of a name it cannot resolve: the error screen needs a text.
-    if (SDLNet_ResolveHost(&osoite, iptext, static_cast<Uint16>(verkkoportti)) != 0) {
-        SDLNet_SetError("cannot find the host %s", iptext);
+    if (SDLNet_ResolveHost(&osoite, nimi, static_cast<Uint16>(portti)) != 0) {
+        SDLNet_SetError("cannot find the host %s", nimi);
         return 0;
     }
     TCPsocket s = SDLNet_TCP_Open(&osoite);
@@ -286,7 +312,8 @@ void lueTekstiMerkki(char* teksti, int& kohta, unsigned char c, Tekstilaji laji)
     }
     if (laji == TEKSTI_HOSTI && c >= 'A' && c <= 'Z')
         c = static_cast<unsigned char>(c - 'A' + 'a');
-    bool hyva = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    bool hyva = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+        (laji == TEKSTI_HOSTI && c == ':');
     if (laji == TEKSTI_NIKKI)
         hyva = hyva || (c >= 'A' && c <= 'Z') || c == ' ';
     if (!hyva)

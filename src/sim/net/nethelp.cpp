@@ -85,6 +85,8 @@ void irrotaYhteys(Yhteys& y)
     y.sukupolvi++;
 }
 
+unsigned long long lahetettyjaTavuja = 0;
+
 bool tyhjennaJono(Yhteys& y)
 {
     if (y.vika)
@@ -101,6 +103,7 @@ bool tyhjennaJono(Yhteys& y)
         }
         y.jonoAlku += static_cast<int>(n);
         y.jonossa -= static_cast<int>(n);
+        lahetettyjaTavuja += static_cast<unsigned long long>(n);
     }
     if (y.jonossa == 0)
         y.jonoAlku = 0;

@@ -43,6 +43,8 @@ void nollaaYhteys(Yhteys& y);
 bool laheta(Yhteys& y, const void* data, int n);
 // Writes queued bytes without waiting; false when the connection has failed.
 bool tyhjennaJono(Yhteys& y);
+// Bytes the sockets of every connection have taken, since the program started.
+extern unsigned long long lahetettyjaTavuja;
 
 enum { VASTAANOTTO_SULJETTU = 0, VASTAANOTTO_VIRHE = -1, VASTAANOTTO_EI_MITAAN = -2 };
 // Reads what has arrived into the receive buffer without waiting: the bytes read (> 0),

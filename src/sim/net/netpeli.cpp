@@ -493,7 +493,7 @@ void hostKuuntelePeli()
             continue;
         if (!tyhjennaJono(tcpsoketit[i])) {
             std::printf("SDLNet_TCP_Send: %s\n", std::strerror(errno));
-            disconnect(i);
+            disconnect(i, "a send failed");
             continue;
         }
         // A few reads at most, so one busy client cannot hold up the frame.
@@ -501,7 +501,7 @@ void hostKuuntelePeli()
             int n = vastaanota(tcpsoketit[i]);
             if (n == VASTAANOTTO_VIRHE) {
                 std::printf("SDLNet_TCP_Recv: %s\n", std::strerror(errno));
-                disconnect(i);
+                disconnect(i, "a receive failed");
                 break;
             }
             if (n <= 0)

@@ -74,6 +74,18 @@ void joinPeliNetwork();
 // at most `raja`; `simuloituja` (the client's netframe2) moves on by them.
 int klientinFreimit(unsigned short saapuneita, unsigned short& simuloituja, int raja);
 
+// --- The host's match loop (netpeli_hostsilmukka.cpp), shared by the game and the server ---
+// What a pass does besides the network and the frame step; every step but the first may be empty.
+struct HostinKierros {
+    void (*odotaFreimi)();          // until the clock's frame (framecounter) moves on
+    void (*ennenFreimia)();         // before every simulated frame (the window's keys)
+    void (*kierroksenLopuksi)();    // after the frames of a pass (drawing, sound, menus)
+    void (*voitonJalkeen)();        // after the victory message went out (the victory screen)
+};
+// Starts the host's match and runs it until netGameQuit; a match that is over sends the
+// victory message first.
+void ajaHostPeli(const HostinKierros& k);
+
 // --- The match loops (netpeli_silmukat.cpp, front end) ---
 void netHostPeli();
 void netJoinPeli();
@@ -132,6 +144,9 @@ struct NetVoitto {
 NetVoitto hostinVoitto();
 NetVoitto joininVoitto();
 
+// Host: the victory message to every client (and the line saying so on standard output);
+// its length, 0 when the mode has none.
+int lahetaVoitto();
 void netVictory();        // host: sends the victory message, then shows its screen
 void netVictoryLoop();    // the victory screen until Enter or Escape
 void drawNetVictoryLoop();      // the host's screen ("draw" when nobody won); swaps buffers

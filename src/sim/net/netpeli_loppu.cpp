@@ -1,9 +1,11 @@
 // The end of a network match: the host's victory message, the client's reading of it, and
 // who stands on each side's victory screen.
+#include <cstdio>
 #include <cstring>
 
 #include "main.h"
 #include "net.h"
+#include "netav.h"
 #include "netpeli.h"
 
 char voittotiimi = 0;
@@ -85,6 +87,21 @@ int kirjotaVoitto(Kursori& k)
     kirjotaTavu(k, ';');
     kirjotaTavu(k, 0);
     return k.ylivuoto ? 0 : k.kohta - alku;
+}
+
+int lahetaVoitto()
+{
+    unsigned char msg[12 + 4 * PELAAJIA];
+    Kursori k = kursori(msg, sizeof(msg));
+    const int n = kirjotaVoitto(k);
+    for (int i = 1; n > 0 && i < playerslots && i < PELAAJIA; i++)
+        if (tcpsoketit[i].soketti)
+            lahetaSoketille(i, msg, n);
+    const NetVoitto v = hostinVoitto();
+    std::printf("network match over: %.8s sent, winning team %i (0: none)\n",
+                n > 0 ? reinterpret_cast<const char*>(msg) : "nothing", v.tiimi + 1);
+    std::fflush(stdout);
+    return n;
 }
 
 bool otaVoitto(const unsigned char* msg, int n)
