@@ -105,6 +105,7 @@ struct Luvut {
     int alku = 0;
     double cpuAlku = 0;
     int asiakkaita = 0;
+    bool voitto = false;
     const char* loppu = "it ended";
 };
 Luvut luvut;
@@ -182,7 +183,7 @@ void otteluKierros()
 
 void voitonJalkeen()
 {
-    luvut.loppu = "won";
+    luvut.voitto = true;
     const int alku = verkkoAika();
     while (verkkoAika() - alku < VOITON_LAHETYS_MS) {
         bool tyhja = true;
@@ -434,8 +435,8 @@ bool pelaaOttelu()
     const double sekunteja = (verkkoAika() - luvut.alku) / 1000.0;
     const double cpu = cpuSekunteja() - luvut.cpuAlku;
     const unsigned long long tavuja = lahetettyjaTavuja - luvut.tavuja;
-    loki("end: match %i after %.1f s, %s: %s", palvelin.otteluita, sekunteja, luvut.loppu,
-         std::strcmp(luvut.loppu, "won") == 0 ? voittajat().c_str() : "no winner");
+    loki("end: match %i after %.1f s: %s", palvelin.otteluita, sekunteja,
+         luvut.voitto ? voittajat().c_str() : luvut.loppu);
     loki("figures: match %i: frames %ld, late %ld, sent %llu bytes (%.0f bytes/s per client, %i clients), "
          "cpu %.1f us per frame, rss %ld kB",
          palvelin.otteluita, luvut.freimeja, luvut.myohassa, tavuja,
