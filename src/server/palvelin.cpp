@@ -478,10 +478,15 @@ void suljePalvelin()
     hostpeli = false;
 }
 
+void asennaKuulijat(bool paalle)
+{
+    katkaisuKuulija = paalle ? katkaisu : nullptr;
+    chatKuulija = paalle ? palvelinChat : nullptr;
+}
+
 int ajaPalvelin()
 {
-    katkaisuKuulija = katkaisu;
-    chatKuulija = palvelinChat;
+    asennaKuulijat(true);
     if (!avaaKuuntelija(palvelin.asetukset.portti))
         return 3;
     for (;;) {
@@ -505,7 +510,6 @@ int ajaPalvelin()
         }
     }
     suljePalvelin();
-    katkaisuKuulija = nullptr;
-    chatKuulija = nullptr;
+    asennaKuulijat(false);
     return 0;
 }

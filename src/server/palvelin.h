@@ -66,6 +66,8 @@ bool aulaKierros();
 bool pelaaOttelu();
 // SIGHUP: the file again (and the command line over it); a bad file keeps the settings in use.
 void lueAsetuksetUudelleen();
+// The server's ears on the host code: the drops and the chat lines (off with false).
+void asennaKuulijat(bool paalle);
 // The server from the first lobby until a stop: 0, or 3 when the port cannot be opened.
 int ajaPalvelin();
 // Closes every client connection and the listening socket.
