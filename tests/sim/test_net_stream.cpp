@@ -463,6 +463,8 @@ TEST(NetTextEntry, HostAndNicknameRules)
         {TEKSTI_HOSTI, "Host.Example-1", "host.example-1"},
         {TEKSTI_HOSTI, "a_b/c d", "abcd"},
         {TEKSTI_HOSTI, "127.0.0.1\b2", "127.0.0.2"},
+        {TEKSTI_HOSTI, "Box.Lan:10000", "box.lan:10000"},
+        {TEKSTI_NIKKI, "a:b", "ab"},
         {TEKSTI_NIKKI, "Big Name-2", "Big Name2"},
         {TEKSTI_NIKKI, "abcdefghijkl", "abcdefghl"},   // 12 letters: the last one in ninth place
         {TEKSTI_NIKKI, "x_y!z", "xyz"},
@@ -480,6 +482,45 @@ TEST(NetTextEntry, HostAndNicknameRules)
     for (int i = 0; i < 60; i++)
         lueTekstiMerkki(pitka, kohta, 'a', TEKSTI_HOSTI);
     EXPECT_EQ(std::strlen(pitka), 47u);
+}
+
+TEST(NetTextEntry, HostAndPortSplitAtTheLastColonWithTheGamePortByDefault)
+{
+    struct Tapaus {
+        const char* teksti;
+        bool hyva;
+        const char* nimi;
+        int portti;
+    };
+    const Tapaus tapaukset[] = {
+        {"127.0.0.1", true, "127.0.0.1", PORTTI},
+        {"127.0.0.1:9999", true, "127.0.0.1", 9999},
+        {"box.lan:1", true, "box.lan", 1},
+        {"box.lan:65535", true, "box.lan", 65535},
+        {"box.lan:65536", false, "box.lan", PORTTI},
+        {"box.lan:0", false, "box.lan", PORTTI},
+        {"box.lan:", false, "box.lan", PORTTI},
+        {"box.lan:99x", false, "box.lan", PORTTI},
+        {"box.lan:99999999999", false, "box.lan", PORTTI},
+        {"a:b:10001", true, "a:b", 10001},
+        {"", true, "", PORTTI},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.teksti);
+        char nimi[48] = "old";
+        int portti = -1;
+        EXPECT_EQ(erotaPortti(t.teksti, nimi, sizeof(nimi), portti), t.hyva);
+        EXPECT_STREQ(nimi, t.nimi);
+        if (t.hyva) {
+            EXPECT_EQ(portti, t.portti);
+        }
+    }
+    // A name longer than its buffer is cut, never overrun.
+    char lyhyt[4];
+    int portti = 0;
+    EXPECT_TRUE(erotaPortti("abcdefgh:77", lyhyt, sizeof(lyhyt), portti));
+    EXPECT_STREQ(lyhyt, "abc");
+    EXPECT_EQ(portti, 77);
 }
 
 TEST(NetHostSettings, CreditSteps)
