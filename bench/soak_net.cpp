@@ -7,6 +7,15 @@
 // error; the host's own lines go to soak_net_host.log).
 //
 //   soak_net [seconds = 600] [port = 9998]
+//
+// Against a running zarnu-server instead (started with 16 slots, one computer pilot and a
+// start at 15 humans, countdown 0): every client joins its lobby with one player and answers
+// the start as a game does, then behaves as its kind in the match. The server's frames are
+// the state messages a valid client receives, against those due on the clock; its frame cost,
+// memory and descriptors are read from /proc/PID. With --valid N only N valid clients join
+// (the figures run: 3 humans and 13 computers).
+//
+//   soak_net --server PID [seconds = 600] [port = 9999] [--valid N]
 #include <SDL/SDL.h>
 #include <SDL/SDL_net.h>
 #include <arpa/inet.h>
@@ -14,6 +23,8 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <dirent.h>
 
 #include <algorithm>
 #include <chrono>
@@ -193,9 +204,220 @@ struct Asiakas {
     }
 };
 
+// --- Against a running server ---
+
+// A process's CPU seconds (user + system), resident memory and open descriptors.
+struct Prosessi {
+    double cpu = 0;
+    long rss = 0;
+    int kuvaajia = 0;
+};
+
+Prosessi lueProsessi(int pid)
+{
+    Prosessi p;
+    const std::string juuri = "/proc/" + std::to_string(pid);
+    if (std::FILE* f = std::fopen((juuri + "/stat").c_str(), "r")) {
+        char rivi[1024] = {};
+        if (std::fgets(rivi, sizeof(rivi), f)) {
+            // Past the command's ")": state is field 3, utime and stime fields 14 and 15.
+            const char* c = std::strrchr(rivi, ')');
+            unsigned long ut = 0, st = 0;
+            if (c && std::sscanf(c + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &ut, &st) == 2)
+                p.cpu = static_cast<double>(ut + st) / static_cast<double>(sysconf(_SC_CLK_TCK));
+        }
+        std::fclose(f);
+    }
+    if (std::FILE* f = std::fopen((juuri + "/statm").c_str(), "r")) {
+        long koko = 0, sivut = 0;
+        if (std::fscanf(f, "%ld %ld", &koko, &sivut) == 2)
+            p.rss = sivut * (sysconf(_SC_PAGESIZE) / 1024);
+        std::fclose(f);
+    }
+    if (DIR* d = opendir((juuri + "/fd").c_str())) {
+        while (dirent* e = readdir(d))
+            p.kuvaajia += e->d_name[0] != '.';
+        closedir(d);
+    }
+    return p;
+}
+
+// One client's way through the server's lobby, as the game answers: its player and nickname,
+// then the two steps of the start. True once "kaikki kunnossa;" has arrived; what came after
+// it waits in `saapunut` for the match.
+struct Aula {
+    std::string tavut;
+    bool vastattu = false, alku = false, tiimit = false;
+    double moi = 0;
+};
+
+bool aulaAskel(Asiakas& a, Aula& l, int numero, double nyt)
+{
+    char b[65536];
+    for (ssize_t n; (n = recv(a.fd, b, sizeof(b), MSG_DONTWAIT)) > 0;)
+        l.tavut.append(b, static_cast<size_t>(n));
+    auto loyty = [&](const char* t) { return l.tavut.find(std::string(t, std::strlen(t) + 1)); };
+    if (!l.vastattu && loyty("pelaajia montako;") != std::string::npos) {
+        char nimi[16] = {};
+        std::snprintf(nimi, sizeof(nimi), "soak%02d", numero % 100);
+        std::string v = std::string("pelaajia \x01\x0b", 11) + std::string(nimi, 11) + std::string(1, '\0');
+        a.laheta(v.data(), v.size());
+        l.vastattu = true;
+    }
+    const size_t alkoi = loyty("game started;");
+    if (!l.alku && alkoi != std::string::npos) {
+        a.laheta("alku huomattu", 14);
+        l.alku = true;
+    }
+    if (l.alku && !l.tiimit && l.tavut.find("tiimit", alkoi) != std::string::npos) {
+        a.laheta("tiimit saatu", 13);
+        l.tiimit = true;
+    }
+    if (nyt - l.moi > 200) {
+        a.laheta("Moi!", 5);
+        l.moi = nyt;
+    }
+    const size_t kunnossa = loyty("kaikki kunnossa;");
+    if (kunnossa == std::string::npos)
+        return false;
+    if (a.laji == KUNNON)
+        a.saapunut = l.tavut.substr(kunnossa + 17);
+    return true;
+}
+
+int palvelimelle(int argc, char** argv)
+{
+    const int pid = std::atoi(argv[2]);
+    double sekunteja = 600;
+    int kunnollisia = -1;
+    portti = 9999;
+    int paikka = 0;
+    for (int i = 3; i < argc; i++) {
+        if (std::strcmp(argv[i], "--valid") == 0 && i + 1 < argc)
+            kunnollisia = std::atoi(argv[++i]);
+        else if (paikka++ == 0)
+            sekunteja = std::atof(argv[i]);
+        else
+            portti = std::atoi(argv[i]);
+    }
+    if (pid <= 0 || lueProsessi(pid).rss <= 0) {
+        std::fprintf(stderr, "no server process %s\n", argv[2]);
+        return 2;
+    }
+    const int maara = kunnollisia > 0 ? kunnollisia : 15;
+    std::vector<Asiakas> asiakkaat(static_cast<size_t>(maara));
+    std::vector<Aula> aulat(static_cast<size_t>(maara));
+    for (int c = 0; c < maara; c++) {
+        Asiakas& a = asiakkaat[static_cast<size_t>(c)];
+        a.laji = kunnollisia > 0 ? KUNNON : lajit[c];
+        a.fd = yhdista(a.laji == EI_LUE ? 4096 : 0);
+        if (a.fd < 0) {
+            std::fprintf(stderr, "client %i cannot connect to port %i\n", c + 1, portti);
+            return 4;
+        }
+    }
+    // The lobby: every client joins, then the server's countdown and start.
+    const double aulaAlku = nytMs();
+    for (int valmiita = 0; valmiita < maara;) {
+        if (nytMs() - aulaAlku > 60000) {
+            std::fprintf(stderr, "the match did not start within 60 s (%i of %i clients through the start)\n",
+                         valmiita, maara);
+            return 4;
+        }
+        valmiita = 0;
+        for (int c = 0; c < maara; c++)
+            valmiita += aulaAskel(asiakkaat[static_cast<size_t>(c)], aulat[static_cast<size_t>(c)], c + 1, nytMs());
+        SDL_Delay(5);
+    }
+    std::fprintf(stderr, "soak against zarnu-server %i on port %i: %i clients through the start, %.0f s\n", pid, portti,
+                 maara, sekunteja);
+    for (int c = 0; c < maara; c++)
+        std::fprintf(stderr, "  client %2i: %s\n", c + 1, lajinimet[asiakkaat[static_cast<size_t>(c)].laji]);
+
+    const double alku = nytMs();
+    const Prosessi p0 = lueProsessi(pid);
+    double seuraavaRaportti = alku + 60000;
+    long ensimmaiset = -1;
+    auto viesteja = [&]() {
+        long n = 0;
+        for (const Asiakas& a : asiakkaat)
+            if (a.laji == KUNNON)
+                n = std::max(n, a.palViesteja);
+        return n;
+    };
+    double ensimmainenAika = alku;
+    for (;;) {
+        const double nyt = nytMs();
+        if (nyt - alku >= sekunteja * 1000)
+            break;
+        for (Asiakas& a : asiakkaat)
+            a.kierros(nyt, alku);
+        if (ensimmaiset < 0 && viesteja() > 0) {
+            ensimmaiset = viesteja();
+            ensimmainenAika = nytMs();
+        }
+        if (nytMs() >= seuraavaRaportti) {
+            seuraavaRaportti += 60000;
+            const Prosessi p = lueProsessi(pid);
+            std::fprintf(stderr, "  %6.0f s: state messages %ld, server cpu %.1f s, rss %ld kB, descriptors %i\n",
+                         (nytMs() - alku) / 1000, viesteja(), p.cpu - p0.cpu, p.rss, p.kuvaajia);
+        }
+        SDL_Delay(2);
+    }
+    const double loppu = nytMs();
+    const Prosessi p1 = lueProsessi(pid);
+    // Frames simulated: the state messages a valid client received since its first one.
+    const long simuloitu = viesteja() - std::max(0L, ensimmaiset);
+    const double fps = 100;
+    const long erapaiva = static_cast<long>((loppu - ensimmainenAika) * fps / 1000);
+    const long myohassa = erapaiva - simuloitu > 0 ? erapaiva - simuloitu : 0;
+    long palViesteja = 0, palTavuja = 0;
+    int suurinPal = 0;
+    for (const Asiakas& a : asiakkaat) {
+        palViesteja += a.palViesteja;
+        palTavuja += a.palTavuja;
+        suurinPal = std::max(suurinPal, a.suurinPal);
+    }
+    const double kesto = (loppu - alku) / 1000;
+    const double keskiPal = palViesteja > 0 ? static_cast<double>(palTavuja) / static_cast<double>(palViesteja) : 0;
+    std::fprintf(stderr, "soak over %.1f s\n", kesto);
+    std::fprintf(stderr, "server frames (state messages at a valid client): %ld, due at 100 fps %ld, behind %ld\n",
+                 simuloitu, erapaiva, myohassa);
+    std::fprintf(stderr, "server cpu: %.2f s in %.1f s, %.1f us per frame\n", p1.cpu - p0.cpu, kesto,
+                 simuloitu > 0 ? (p1.cpu - p0.cpu) * 1e6 / static_cast<double>(simuloitu) : 0.0);
+    std::fprintf(stderr, "state message: mean %.0f bytes, largest %i; per client %.1f kB/s\n", keskiPal, suurinPal,
+                 kesto > 0 ? static_cast<double>(palTavuja) / kesto / 1024 /
+                         std::max(1, static_cast<int>(std::count_if(asiakkaat.begin(), asiakkaat.end(),
+                                                                    [](const Asiakas& a) { return a.palViesteja > 0; })))
+                           : 0.0);
+    std::fprintf(stderr, "server resident memory: start %ld kB, end %ld kB; descriptors: start %i, end %i\n", p0.rss,
+                 p1.rss, p0.kuvaajia, p1.kuvaajia);
+    for (Asiakas& a : asiakkaat)
+        if (a.fd >= 0)
+            close(a.fd);
+    // One state message in 10 short at the end is network jitter; more is a server falling behind.
+    return myohassa <= erapaiva / 10 + 2 ? 0 : 1;
+}
+
+int prosessissa(int argc, char** argv);
+
 } // namespace
 
 int main(int argc, char** argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "--server") == 0) {
+        if (SDL_Init(SDL_INIT_TIMER) != 0)
+            return 2;
+        const int tulos = palvelimelle(argc, argv);
+        SDL_Quit();
+        return tulos;
+    }
+    return prosessissa(argc, argv);
+}
+
+namespace {
+
+int prosessissa(int argc, char** argv)
 {
     double sekunteja = argc > 1 ? std::atof(argv[1]) : 600;
     if (argc > 2)
@@ -336,3 +558,5 @@ int main(int argc, char** argv)
     SDL_Quit();
     return pudonnut == 0 ? 0 : 1;
 }
+
+} // namespace
