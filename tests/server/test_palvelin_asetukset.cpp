@@ -143,6 +143,16 @@ TEST(PalvelimenAsetukset, TheFileHasCommentsBlankLinesAndSpacesAndStopsAtABadLin
     EXPECT_NE(virhe.find("/nonexistent/zarnu.conf"), std::string::npos);
 }
 
+TEST(PalvelimenAsetukset, TheExampleOfTheServiceReadsAsItSays)
+{
+    PalvelimenAsetukset a;
+    std::string virhe;
+    ASSERT_TRUE(lueAsetustiedosto(a, ZARNU_SOURCE_DIR "/scripts/systemd/example.conf", virhe)) << virhe;
+    EXPECT_TRUE(tarkistaAsetukset(a, virhe)) << virhe;
+    EXPECT_EQ(a.pelaajia, 8);
+    EXPECT_EQ(a.laskenta, 20);
+}
+
 TEST(PalvelimenAsetukset, TheCommandLineWinsOverTheFileAndTheKeysMustAgree)
 {
     const std::string conf = kirjoita("rivi.conf", "port = 5000\nfps = 50\ncomputers = 2\n");
