@@ -37,6 +37,7 @@
 #include "netav.h"
 #include "netpeli.h"
 #include "ottelun_tietueet.h"
+#include "prosessi.h"
 #include "scene.h"
 
 namespace {
@@ -54,18 +55,6 @@ double nytMs()
 {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-long rssKt()
-{
-    long sivut = 0, koko = 0;
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (f) {
-        if (std::fscanf(f, "%ld %ld", &koko, &sivut) != 2)
-            sivut = 0;
-        std::fclose(f);
-    }
-    return sivut * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // A client that will stop reading keeps a small receive buffer, so the host's own send queue
@@ -203,6 +192,26 @@ struct Asiakas {
         }
     }
 };
+
+// The state messages all valid clients received: bytes in all, the mean and the largest.
+struct PalLuvut {
+    long tavuja = 0;
+    double keski = 0;
+    int suurin = 0;
+};
+
+PalLuvut palYhteensa(const std::vector<Asiakas>& asiakkaat)
+{
+    PalLuvut p;
+    long viesteja = 0;
+    for (const Asiakas& a : asiakkaat) {
+        viesteja += a.palViesteja;
+        p.tavuja += a.palTavuja;
+        p.suurin = std::max(p.suurin, a.suurinPal);
+    }
+    p.keski = viesteja > 0 ? static_cast<double>(p.tavuja) / static_cast<double>(viesteja) : 0;
+    return p;
+}
 
 // --- Against a running server ---
 
@@ -371,22 +380,15 @@ int palvelimelle(int argc, char** argv)
     const double fps = 100;
     const long erapaiva = static_cast<long>((loppu - ensimmainenAika) * fps / 1000);
     const long myohassa = erapaiva - simuloitu > 0 ? erapaiva - simuloitu : 0;
-    long palViesteja = 0, palTavuja = 0;
-    int suurinPal = 0;
-    for (const Asiakas& a : asiakkaat) {
-        palViesteja += a.palViesteja;
-        palTavuja += a.palTavuja;
-        suurinPal = std::max(suurinPal, a.suurinPal);
-    }
+    const PalLuvut pal = palYhteensa(asiakkaat);
     const double kesto = (loppu - alku) / 1000;
-    const double keskiPal = palViesteja > 0 ? static_cast<double>(palTavuja) / static_cast<double>(palViesteja) : 0;
     std::fprintf(stderr, "soak over %.1f s\n", kesto);
     std::fprintf(stderr, "server frames (state messages at a valid client): %ld, due at 100 fps %ld, behind %ld\n",
                  simuloitu, erapaiva, myohassa);
     std::fprintf(stderr, "server cpu: %.2f s in %.1f s, %.1f us per frame\n", p1.cpu - p0.cpu, kesto,
                  simuloitu > 0 ? (p1.cpu - p0.cpu) * 1e6 / static_cast<double>(simuloitu) : 0.0);
-    std::fprintf(stderr, "state message: mean %.0f bytes, largest %i; per client %.1f kB/s\n", keskiPal, suurinPal,
-                 kesto > 0 ? static_cast<double>(palTavuja) / kesto / 1024 /
+    std::fprintf(stderr, "state message: mean %.0f bytes, largest %i; per client %.1f kB/s\n", pal.keski, pal.suurin,
+                 kesto > 0 ? static_cast<double>(pal.tavuja) / kesto / 1024 /
                          std::max(1, static_cast<int>(std::count_if(asiakkaat.begin(), asiakkaat.end(),
                                                                     [](const Asiakas& a) { return a.palViesteja > 0; })))
                            : 0.0);
@@ -422,7 +424,7 @@ int prosessissa(int argc, char** argv)
     double sekunteja = argc > 1 ? std::atof(argv[1]) : 600;
     if (argc > 2)
         portti = std::atoi(argv[2]);
-    const long rssAlussa = rssKt();
+    const long rssAlussa = asuvaMuistiKt();
     if (SDL_Init(SDL_INIT_TIMER) != 0 || SDLNet_Init() != 0) {
         std::printf("SDL: %s\n", SDL_GetError());
         return 2;
@@ -520,7 +522,7 @@ int prosessissa(int argc, char** argv)
             seuraavaRaportti += 60000;
             std::fprintf(tulos, "  %6.0f s: frames %ld, due %ld, longest %.2f ms, connections %i, rss %ld kB\n",
                          (nytMs() - alku) / 1000, simuloitu, static_cast<long>((nytMs() - alku) * calculatefps / 1000),
-                         pisin, yhteyksia, rssKt());
+                         pisin, yhteyksia, asuvaMuistiKt());
             std::fflush(tulos);
         }
         if (!teki)
@@ -530,14 +532,7 @@ int prosessissa(int argc, char** argv)
     long erapaiva = static_cast<long>(kesto * calculatefps / 1000);
     // The frame due at the very end may be a moment from its turn: one behind is on time.
     long pudonnut = erapaiva - simuloitu > 1 ? erapaiva - simuloitu : 0;
-    long palViesteja = 0, palTavuja = 0;
-    int suurinPal = 0;
-    for (const Asiakas& a : asiakkaat) {
-        palViesteja += a.palViesteja;
-        palTavuja += a.palTavuja;
-        suurinPal = std::max(suurinPal, a.suurinPal);
-    }
-    const double keskiPal = palViesteja > 0 ? static_cast<double>(palTavuja) / static_cast<double>(palViesteja) : 0;
+    const PalLuvut pal = palYhteensa(asiakkaat);
     std::fprintf(tulos, "soak over %.1f s at %.0f fps\n", kesto / 1000, static_cast<double>(calculatefps));
     std::fprintf(tulos, "host frames: simulated %ld, due %ld, behind at the end %ld\n", simuloitu, erapaiva, pudonnut);
     std::fprintf(tulos, "largest lag behind the clock: %ld frames (caught up at most 10 a pass)\n", suurinViive);
@@ -545,9 +540,9 @@ int prosessissa(int argc, char** argv)
                  simuloitu > 0 ? yhteensa / static_cast<double>(simuloitu) : 0.0, pisin);
     std::fprintf(tulos, "largest send queue: %i bytes (limit %i)\n", suurinJono, LAHETYSJONO);
     std::fprintf(tulos, "state message at 16 pilots: mean %.0f bytes, largest %i; per client at 100 fps %.1f kB/s\n",
-                 keskiPal, suurinPal, keskiPal * 100 / 1024);
+                 pal.keski, pal.suurin, pal.keski * 100 / 1024);
     std::fprintf(tulos, "connections left %i of 15; knocks shown out %ld\n", yhteyksia, torjuttuja);
-    std::fprintf(tulos, "resident memory: start %ld kB, end %ld kB\n", rssAlussa, rssKt());
+    std::fprintf(tulos, "resident memory: start %ld kB, end %ld kB\n", rssAlussa, asuvaMuistiKt());
     std::fflush(tulos);
     for (Asiakas& a : asiakkaat)
         if (a.fd >= 0)

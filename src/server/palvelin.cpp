@@ -4,8 +4,6 @@
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_net.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdarg>
 #include <cstring>
@@ -15,6 +13,7 @@
 #include "main.h"
 #include "netav.h"
 #include "netpeli.h"
+#include "prosessi.h"
 
 Palvelin palvelin;
 std::FILE* palvelinLoki = nullptr;
@@ -110,26 +109,6 @@ struct Luvut {
 };
 Luvut luvut;
 int aloituksenAlku = 0;
-
-double cpuSekunteja()
-{
-    rusage r;
-    getrusage(RUSAGE_SELF, &r);
-    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
-        static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-long rssKt()
-{
-    long koko = 0, sivut = 0;
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (f) {
-        if (std::fscanf(f, "%ld %ld", &koko, &sivut) != 2)
-            sivut = 0;
-        std::fclose(f);
-    }
-    return sivut * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 bool aloitusKierros()
 {
@@ -428,12 +407,12 @@ bool pelaaOttelu()
          gamemode <= 1 ? "credits" : "score limit", mpcredits, static_cast<double>(calculatefps), players,
          pilotit().c_str());
     luvut.alku = verkkoAika();
-    luvut.cpuAlku = cpuSekunteja();
+    luvut.cpuAlku = prosessorinSekunnit();
     luvut.tavuja = lahetettyjaTavuja;
     const HostinKierros k = {waitFrame, freiminAlussa, otteluKierros, voitonJalkeen};
     ajaHostPeli(k);
     const double sekunteja = (verkkoAika() - luvut.alku) / 1000.0;
-    const double cpu = cpuSekunteja() - luvut.cpuAlku;
+    const double cpu = prosessorinSekunnit() - luvut.cpuAlku;
     const unsigned long long tavuja = lahetettyjaTavuja - luvut.tavuja;
     loki("end: match %i after %.1f s: %s", palvelin.otteluita, sekunteja,
          luvut.voitto ? voittajat().c_str() : luvut.loppu);
@@ -441,7 +420,7 @@ bool pelaaOttelu()
          "cpu %.1f us per frame, rss %ld kB",
          palvelin.otteluita, luvut.freimeja, luvut.myohassa, tavuja,
          sekunteja > 0 && luvut.asiakkaita > 0 ? static_cast<double>(tavuja) / sekunteja / luvut.asiakkaita : 0.0,
-         luvut.asiakkaita, luvut.freimeja > 0 ? cpu * 1e6 / static_cast<double>(luvut.freimeja) : 0.0, rssKt());
+         luvut.asiakkaita, luvut.freimeja > 0 ? cpu * 1e6 / static_cast<double>(luvut.freimeja) : 0.0, asuvaMuistiKt());
     suljeAsiakkaat();
     return !lopetaPyynto;
 }

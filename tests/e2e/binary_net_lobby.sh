@@ -10,6 +10,8 @@ shots=$build/net
 hostpid=
 clientpid=
 
+. "$(dirname "$0")/e2e_net_kit.sh"
+
 fail()
 {
     echo "FAIL: $*"
@@ -24,44 +26,15 @@ fail()
 if [ -z "$ZARNU_E2E_DISPLAY" ] && command -v xvfb-run >/dev/null; then
     ZARNU_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" "$@"
 fi
-[ -n "$DISPLAY" ] || { echo "no X display: skipped"; exit 0; }
-for f in textures sounds musics icon.bmp; do
-    [ -e "$run/$f" ] || { echo "no $f in the run folder (data build off): skipped"; exit 0; }
-done
-command -v xdotool >/dev/null && command -v import >/dev/null && command -v compare >/dev/null ||
-    fail "xdotool and ImageMagick are needed (scripts/setup.sh installs them)"
-# The game protocol's port must be free, or the host cannot listen.
-if command -v ss >/dev/null && ss -ltn 2>/dev/null | grep -q ':9999 '; then
-    echo "port 9999 is in use: skipped"; exit 0
-fi
+need_two_games
 
 work=$(mktemp -d /tmp/zarnu_net_XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$shots"
 rm -f "$shots"/net_*.png
 for side in host client; do
-    mkdir -p "$work/$side"
-    for f in textures sounds musics icon.bmp; do ln -s "$run/$f" "$work/$side/$f"; done
-    printf 'screenwidth=640;\r\nscreenheight=480;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > "$work/$side/sets.txt"
-    printf 'credits=200;\r\nfps=200;\r\nplayers=2;\r\ncammode=0;\r\ndetail=0;\r\nnick1=%s;\r\n[]\r\n' "$side" >> "$work/$side/sets.txt"
+    game_folder "$side"
 done
-
-x() { xdotool "$@" 2>/dev/null; }
-# Without a window manager the keyboard goes to the focused window, or the one under the
-# pointer: both are moved to the game a key is meant for.
-to() { x windowfocus "$1"; x mousemove --window "$1" 20 20; }
-# A held key must outlast one pass of the menu loop.
-tap() { to "$1"; x keydown --window "$1" "$2"; sleep 0.15; x keyup --window "$1" "$2"; sleep 0.15; }
-taps() { w=$1; k=$2; n=$3; while [ "$n" -gt 0 ]; do tap "$w" "$k"; n=$((n - 1)); done; }
-# Text entry takes one character per pass: type slowly.
-typ() { to "$1"; x type --window "$1" --delay 200 "$2"; sleep 0.3; }
-shot() { import -window "$1" "$shots/net_$2.png" 2>/dev/null || fail "no screenshot of $2"; }
-waitfor() { # waitfor FILE PATTERN SECONDS
-    i=0
-    while ! grep -q "$2" "$1" 2>/dev/null; do
-        i=$((i + 1)); [ $i -lt $(($3 * 10)) ] || return 1; sleep 0.1
-    done
-}
 
 # The games' output is buffered; stdbuf keeps it line by line so the script can follow it.
 cd "$work/host" || exit 1
@@ -202,16 +175,8 @@ tap "$hostwin" Return
 sleep 1
 shot "$hostwin" 16_host_after
 shot "$clientwin" 17_client_after
-for p in "$hostpid:$hostwin" "$clientpid:$clientwin"; do
-    n=0
-    while kill -0 "${p%:*}" 2>/dev/null && [ $n -lt 3 ]; do
-        tap "${p#*:}" Escape
-        i=0
-        while kill -0 "${p%:*}" 2>/dev/null && [ $i -lt 30 ]; do sleep 0.1; i=$((i + 1)); done
-        n=$((n + 1))
-    done
-    kill -0 "${p%:*}" 2>/dev/null && fail "Quit did not end game ${p%:*}"
-done
+quit_game "$hostpid" "$hostwin" || fail "Quit did not end game $hostpid"
+quit_game "$clientpid" "$clientwin" || fail "Quit did not end game $clientpid"
 wait "$hostpid" || fail "host exit status $?"
 wait "$clientpid" || fail "client exit status $?"
 hostpid=; clientpid=

@@ -12,6 +12,8 @@ serverpid=
 apid=
 bpid=
 
+. "$(dirname "$0")/e2e_net_kit.sh"
+
 fail()
 {
     echo "FAIL: $*"
@@ -23,26 +25,15 @@ fail()
     exit 1
 }
 
-if [ -z "$ZARNU_E2E_DISPLAY" ] && command -v xvfb-run >/dev/null; then
-    ZARNU_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh "$0" "$@"
-fi
-[ -n "$DISPLAY" ] || { echo "no X display: skipped"; exit 0; }
-for f in textures sounds musics icon.bmp; do
-    [ -e "$run/$f" ] || { echo "no $f in the run folder (data build off): skipped"; exit 0; }
-done
-command -v xdotool >/dev/null && command -v import >/dev/null ||
-    fail "xdotool and ImageMagick are needed (scripts/setup.sh installs them)"
-if command -v ss >/dev/null && ss -ltn 2>/dev/null | grep -q ':9999 '; then
-    echo "port 9999 is in use: skipped"; exit 0
-fi
+own_display "$0" "$@"
+need_two_games
 
 work=$(mktemp -d /tmp/zarnu_server_XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$shots"
 rm -f "$shots"/net_server_*.png
-. "$(dirname "$0")/e2e_net_kit.sh"
-game_folder alpha "$run"
-game_folder beta "$run"
+game_folder alpha
+game_folder beta
 
 # The server runs with no display and no sound device: one computer pilot on a team of its
 # own, one credit each (a pilot that dies is out), a start at two humans after a long

@@ -1,6 +1,20 @@
 # Shared pieces of the end-to-end scripts that drive two real games side by side on one
-# virtual display. Source it after setting: work (scratch folder), shots (screenshot folder)
-# and a fail function of the caller's.
+# virtual display, on top of the one-game kit. Source it first, then define the caller's own
+# fail; set run (the game's run folder) and shots (screenshot folder); game_folder needs work
+# (scratch folder).
+
+. "$(dirname "$0")/e2e_kit.sh"
+
+# Skips the test (status 0) without a display, the game data or a free game port; fails
+# without the X tools.
+need_two_games()
+{
+    need_display_and_data
+    # The game protocol's port must be free, or the host cannot listen.
+    if command -v ss >/dev/null && ss -ltn 2>/dev/null | grep -q ':9999 '; then
+        echo "port 9999 is in use: skipped"; exit 0
+    fi
+}
 
 x() { xdotool "$@" 2>/dev/null; }
 # Without a window manager the keyboard goes to the focused window, or the one under the
@@ -20,9 +34,9 @@ waitfor() { # waitfor FILE PATTERN SECONDS
 }
 # A game's run folder under $work/NAME with the data linked in and a small window's settings,
 # nickname NAME.
-game_folder() { # game_folder NAME RUN
+game_folder() { # game_folder NAME
     mkdir -p "$work/$1"
-    for f in textures sounds musics icon.bmp; do ln -s "$2/$f" "$work/$1/$f"; done
+    for f in textures sounds musics icon.bmp; do ln -s "$run/$f" "$work/$1/$f"; done
     printf 'screenwidth=640;\r\nscreenheight=480;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > "$work/$1/sets.txt"
     printf 'credits=200;\r\nfps=200;\r\nplayers=2;\r\ncammode=0;\r\ndetail=0;\r\nnick1=%s;\r\n[]\r\n' "$1" >> "$work/$1/sets.txt"
 }

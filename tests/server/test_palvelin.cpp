@@ -76,6 +76,15 @@ protected:
         return false;
     }
     std::string loki() const { return tiedostonSisalto(lokinPolku); }
+    // A match that starts as soon as one human has joined.
+    static void heti(int paikkoja, int koneita, int muoto)
+    {
+        palvelin.asetukset.aloittajia = 1;
+        palvelin.asetukset.laskenta = 0;
+        palvelin.asetukset.pelaajia = paikkoja;
+        palvelin.asetukset.tietokoneita = koneita;
+        palvelin.asetukset.muoto = muoto;
+    }
 };
 
 // A lobby pass while a client waits; a start it would make is taken up by the tests' own passes.
@@ -204,11 +213,7 @@ struct Taustalla {
 
 TEST_F(Palvelinta, AMatchWhoseHumansLeftEndsAndTheLobbyOpensAgain)
 {
-    palvelin.asetukset.aloittajia = 1;
-    palvelin.asetukset.laskenta = 0;
-    palvelin.asetukset.pelaajia = 3;
-    palvelin.asetukset.tietokoneita = 1;
-    palvelin.asetukset.muoto = 1;
+    heti(3, 1, 1);
     Taustalla s;
     s.aloita();
     {
@@ -238,11 +243,7 @@ TEST_F(Palvelinta, AWonMatchSendsTheVictoryAndTheLobbyOpensAgain)
 {
     // One credit each: a pilot that dies is out. The idle human falls or is shot, or the
     // computer falls; thousands of frames a second bring either end soon.
-    palvelin.asetukset.aloittajia = 1;
-    palvelin.asetukset.laskenta = 0;
-    palvelin.asetukset.pelaajia = 2;
-    palvelin.asetukset.tietokoneita = 1;
-    palvelin.asetukset.muoto = 1;
+    heti(2, 1, 1);
     palvelin.asetukset.krediitit = 1;
     palvelin.asetukset.fps = 3000;
     Taustalla s;
@@ -261,9 +262,7 @@ TEST_F(Palvelinta, AWonMatchSendsTheVictoryAndTheLobbyOpensAgain)
 
 TEST_F(Palvelinta, AStopDuringTheMatchEndsItForTheClients)
 {
-    palvelin.asetukset.aloittajia = 1;
-    palvelin.asetukset.laskenta = 0;
-    palvelin.asetukset.tietokoneita = 3;
+    heti(16, 3, 0);
     Taustalla s;
     s.aloita();
     PalvelinAsiakas a;
