@@ -105,7 +105,7 @@ void Init()
     for (int i = 0; i < texturecount; i++)
         texturet[i] = 0;
     glGenTextures(texturecount, texturet);
-    setLists();
+    varmistaListat();
     loadTextures();
     luoDisplayListat();
     Reshape(screenwidth, screenheight);
