@@ -9,6 +9,7 @@
 
 #include "Menu.h"
 #include "Sets.h"
+#include "aikaleimat.h"
 #include "glapi.h"
 #include "audio.h"
 #include "audio_musiikki.h"
@@ -80,6 +81,7 @@ void setVideoMode()
 
 int main(int argc, char** argv)
 {
+    aikaleima("main");
     for (int i = 0; i < argc; i++)
         if (std::strcmp(argv[i], "-d") == 0)
             dserver = true;
@@ -113,6 +115,7 @@ int main(int argc, char** argv)
     if (!dserver) {
         setVideoMode();
         SDL_EnableUNICODE(1);
+        aikaleima("window");
     }
 
     struct timeval now;
@@ -137,6 +140,7 @@ int main(int argc, char** argv)
     alota();
     if (!dserver)
         LoadGLFont();
+    aikaleima("catalogue");
 
     alotettu = false;
     if (musiikkipaalla && !dserver)
@@ -149,6 +153,7 @@ int main(int argc, char** argv)
     alotettu = true;
     if (!dserver)
         setupOpengl(screenwidth, screenheight);
+    aikaleima("glsetup");
     framecounter = 0;
     camposx = 0;
     camposy = 0;
