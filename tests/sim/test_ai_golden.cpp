@@ -113,7 +113,8 @@ TEST_F(Kultaiset, ThrustOfEveryShip)
     // Heading 0, target at rest at distance d in direction `suunta`. Range-keeping rows thrust
     // beyond two thirds of own range (0: 16, 10: 30, 16: 40); ship 4 beyond 1.2 times the
     // target's range (33.6); ship 14 only inside the target's range (28) and within 10 degrees;
-    // 8 and 21 always, 18 never, the rest when the target is within 90 degrees.
+    // 8 and 21 always, 18 never, the rest when the target is within 90 degrees
+    // (rows at 85 and 95).
     struct Tapaus {
         int laiva;
         double d, suunta;
@@ -121,29 +122,29 @@ TEST_F(Kultaiset, ThrustOfEveryShip)
     };
     const Tapaus tapaukset[] = {
         {0, 15, 0, false}, {0, 17, 0, true}, {0, 100, 50, false},
-        {1, 100, 80, true}, {1, 100, 100, false},
-        {2, 100, 80, true}, {2, 100, 100, false},
-        {3, 100, 80, true}, {3, 100, 100, false},
+        {1, 100, 85, true}, {1, 100, 95, false},
+        {2, 100, 85, true}, {2, 100, 95, false},
+        {3, 100, 85, true}, {3, 100, 95, false},
         {4, 33, 0, false}, {4, 34, 0, true}, {4, 100, 50, false},
-        {5, 100, 80, true}, {5, 100, 100, false},
-        {6, 100, 80, true}, {6, 100, 100, false},
-        {7, 100, 80, true}, {7, 100, 100, false},
+        {5, 100, 85, true}, {5, 100, 95, false},
+        {6, 100, 85, true}, {6, 100, 95, false},
+        {7, 100, 85, true}, {7, 100, 95, false},
         {8, 30, 180, true},
-        {9, 100, 80, true}, {9, 100, 100, false},
+        {9, 100, 85, true}, {9, 100, 95, false},
         {10, 29, 0, false}, {10, 31, 0, true}, {10, 100, 50, false},
-        {11, 100, 80, true}, {11, 100, 100, false},
-        {12, 100, 80, true}, {12, 100, 100, false},
-        {13, 100, 80, true}, {13, 100, 100, false},
+        {11, 100, 85, true}, {11, 100, 95, false},
+        {12, 100, 85, true}, {12, 100, 95, false},
+        {13, 100, 85, true}, {13, 100, 95, false},
         {14, 27, 5, true}, {14, 29, 0, false}, {14, 27, 15, false}, {14, 10, 5, true},
-        {15, 100, 80, true}, {15, 100, 100, false},
+        {15, 100, 85, true}, {15, 100, 95, false},
         {16, 39, 0, false}, {16, 41, 0, true}, {16, 100, 50, false},
-        {17, 100, 80, true}, {17, 100, 100, false},
+        {17, 100, 85, true}, {17, 100, 95, false},
         {18, 30, 0, false},
-        {19, 100, 80, true}, {19, 100, 100, false},
-        {20, 100, 80, true}, {20, 100, 100, false},
+        {19, 100, 85, true}, {19, 100, 95, false},
+        {20, 100, 85, true}, {20, 100, 95, false},
         {21, 30, 180, true},
-        {22, 100, 80, true}, {22, 100, 100, false},
-        {23, 100, 80, true}, {23, 100, 100, false},
+        {22, 100, 85, true}, {22, 100, 95, false},
+        {23, 100, 85, true}, {23, 100, 95, false},
     };
     bool rivi[ALUKSIA] = {};
     for (const Tapaus& t : tapaukset) {
@@ -164,17 +165,21 @@ TEST_F(Kultaiset, SteeringOfEveryShip)
     // right for most ships (2's fast shot still leads left); ships that steer without lead go
     // left, 22 turns away from its lead (left) as the target is inside 50, 12 is within its range
     // but its lead falls beyond it. B: at rest 30 away at 120 degrees: 8, 21 and 22 turn away
-    // (right), the rest towards it (left).
+    // (right), the rest towards it (left). C: 10 away at 5 degrees, falling at 0.05: a gentler
+    // lead, right for the slower shots (12's now within its range), left for the faster; 22
+    // turns away from a lead just left of its nose. D: ship 2's fast shot leads right only of a
+    // target falling at 0.6 (-30 degrees).
     struct Tapaus {
         int laiva;
-        bool vasenA, vasenB;
+        bool vasenA, vasenB, vasenC;
     };
     const Tapaus tapaukset[ALUKSIA] = {
-        {0, false, true},  {1, false, true},  {2, true, true},   {3, false, true},   {4, false, true},
-        {5, false, true},  {6, true, true},   {7, false, true},  {8, false, false},  {9, true, true},
-        {10, false, true}, {11, false, true}, {12, true, true},  {13, false, true},  {14, true, true},
-        {15, true, true},  {16, false, true}, {17, false, true}, {18, true, true},   {19, false, true},
-        {20, false, true}, {21, false, false}, {22, true, false}, {23, false, true},
+        {0, false, true, false}, {1, false, true, false}, {2, true, true, true}, {3, false, true, true},
+        {4, false, true, true}, {5, false, true, true}, {6, true, true, true}, {7, false, true, false},
+        {8, false, false, false}, {9, true, true, true}, {10, false, true, false}, {11, false, true, true},
+        {12, true, true, false}, {13, false, true, false}, {14, true, true, true}, {15, true, true, true},
+        {16, false, true, false}, {17, false, true, false}, {18, true, true, true}, {19, false, true, true},
+        {20, false, true, true}, {21, false, false, true}, {22, true, false, false}, {23, false, true, true},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(testing::Message() << "ship " << t.laiva);
@@ -187,7 +192,16 @@ TEST_F(Kultaiset, SteeringOfEveryShip)
         q.ailiiku();
         EXPECT_EQ(q.pleft, t.vasenB) << "B";
         EXPECT_EQ(q.pright, !t.vasenB) << "B";
+        Player& r = vastakkain(t.laiva, 10, 5);
+        player[1].yvauhti = -0.05f;
+        r.ailiiku();
+        EXPECT_EQ(r.pleft, t.vasenC) << "C";
+        EXPECT_EQ(r.pright, !t.vasenC) << "C";
     }
+    Player& p = vastakkain(2, 10, 5);
+    player[1].yvauhti = -0.6f;
+    p.ailiiku();
+    EXPECT_TRUE(p.pright) << "D";
 }
 
 TEST_F(Kultaiset, PlanetDangerRadiusOfEveryShip)
@@ -361,18 +375,18 @@ TEST_F(KultainenRivi, SpecialOfEveryShip)
         {0, 1.7, 0, -1, false, EI_MUUTA, true}, {0, 1.9, 0, -1, true, EI_MUUTA, false},
         {0, 50, 0, -1, false, AMMUS_5, true}, {0, 50, 0, -1, true, AMMUS_6, false},
         {1, 24, 90, -1, false, EI_MUUTA, true}, {1, 24, 90, -1, true, EI_MUUTA, false},
-        {1, 26, 90, -1, true, EI_MUUTA, false}, {1, 24, 0, -1, true, EI_MUUTA, false},
+        {1, 26, 90, -1, false, EI_MUUTA, false}, {1, 24, 0, -1, false, EI_MUUTA, false},
         {2, 2.9, 0, -1, false, EI_MUUTA, true}, {2, 3.1, 0, -1, true, EI_MUUTA, false},
         {2, 6.9, 0, -1, false, KOHDE_VASTAAN, true}, {2, 7.1, 0, -1, true, KOHDE_VASTAAN, false},
         {3, 31, 100, -1, false, EI_MUUTA, true}, {3, 31, 100, -1, true, EI_MUUTA, false},
-        {3, 33, 100, -1, true, EI_MUUTA, false}, {3, 31, 80, -1, true, EI_MUUTA, false},
+        {3, 33, 100, -1, false, EI_MUUTA, false}, {3, 31, 80, -1, false, EI_MUUTA, false},
         {4, 60, 20, -1, false, EI_MUUTA, true},
         {5, 43, 0, -1, false, EI_MUUTA, true}, {5, 41, 0, -1, true, EI_MUUTA, false},
         {5, 43, 0, -1, true, PUOLI_ENERGIAA, false},
         {6, 5.9, 0, -1, false, EI_MUUTA, true}, {6, 6.0, 0, -1, true, EI_MUUTA, false},
         {7, 30, 0, -1, false, EI_MUUTA, true},
         {8, 30, 100, -1, false, EI_MUUTA, true}, {8, 30, 100, -1, true, EI_MUUTA, false},
-        {8, 30, 80, -1, true, EI_MUUTA, false},
+        {8, 30, 80, -1, false, EI_MUUTA, false},
         {9, 18, 100, -1, false, EI_MUUTA, true}, {9, 16, 100, -1, true, EI_MUUTA, false},
         {9, 18, 0, -1, true, EI_MUUTA, false},
         {10, 13, 0, -1, false, EI_MUUTA, true}, {10, 15, 0, -1, true, EI_MUUTA, false},
@@ -383,7 +397,7 @@ TEST_F(KultainenRivi, SpecialOfEveryShip)
         {13, 60, 0, -1, true, KOHTEESSA_LIMAA, false},
         {14, 14, 5, -1, false, EI_MUUTA, true}, {14, 16, 5, -1, true, EI_MUUTA, false},
         {14, 14, 12, -1, true, EI_MUUTA, false},
-        {15, 29, 20, 8, false, EI_MUUTA, true}, {15, 29, 20, 9, true, EI_MUUTA, false},
+        {15, 29, 20, 8, false, EI_MUUTA, true}, {15, 29, 20, 9, false, EI_MUUTA, false},
         {15, 29, 20, 8, true, EI_MUUTA, false}, {15, 29, 35, 8, false, EI_MUUTA, false},
         {16, 52, 160, -1, false, EI_MUUTA, true}, {16, 53, 160, -1, true, EI_MUUTA, false},
         {16, 30, 140, -1, true, EI_MUUTA, false},
@@ -391,10 +405,10 @@ TEST_F(KultainenRivi, SpecialOfEveryShip)
         {17, 14, 160, 29, false, EI_MUUTA, true}, {17, 16, 160, 29, true, EI_MUUTA, false},
         {17, 100, 0, 30, false, EI_MUUTA, true},
         {18, 30, 0, -1, false, EI_MUUTA, true},
-        {19, 3.9, 0, -1, false, EI_MUUTA, true}, {19, 4.0, 0, -1, true, EI_MUUTA, false},
+        {19, 3.9, 0, -1, false, EI_MUUTA, true}, {19, 3.95, 0, -1, true, EI_MUUTA, false},
         {19, 3, 50, -1, true, EI_MUUTA, false},
         {20, 39, 0, -1, false, EI_MUUTA, true}, {20, 41, 0, -1, true, EI_MUUTA, false},
-        {21, 30, 100, -1, false, EI_MUUTA, true}, {21, 30, 80, -1, true, EI_MUUTA, false},
+        {21, 30, 100, -1, false, EI_MUUTA, true}, {21, 30, 80, -1, false, EI_MUUTA, false},
         {22, 74, 0, 29, false, EI_MUUTA, true}, {22, 76, 0, 29, true, EI_MUUTA, false},
         {22, 76, 0, 30, false, EI_MUUTA, true},
         {23, 30, 0, -1, true, EI_MUUTA, false},
