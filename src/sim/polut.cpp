@@ -186,7 +186,7 @@ void alustaPolut()
 
 std::string omaTiedosto(const char* nimi)
 {
-    return kaytossa.tallentuu ? liita(kaytossa.omat, nimi) : std::string();
+    return liita(kaytossa.tallentuu ? kaytossa.omat : kaytossa.data, nimi);
 }
 
 bool tallennaOma(const char* nimi, const char* data, size_t n, char* syy, size_t syynKoko)

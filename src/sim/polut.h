@@ -1,7 +1,7 @@
 // Where the game's files are: the data it reads and the player's own files it writes.
 //
-// A file the game writes for the player (sets.txt, lasthost.txt, or a new one) is always
-// reached through omaTiedosto("name") and saved with tallennaOma("name", ...); data files
+// A file the game writes for the player (sets.txt, lasthost.txt, or a new one) is always read
+// from omaTiedosto("name") and saved with tallennaOma("name", ...), never by another path; data files
 // (textures/, sounds/, musics/, icon.bmp) are opened by their relative names, because the
 // game works in its data folder.
 #ifndef POLUT_H
@@ -54,8 +54,9 @@ const Polut& polut();
 // Takes `p` for the rest of the run (and moves into its data folder when it has one).
 bool otaPolutKayttoon(const Polut& p);
 
-// The path of the player's file `nimi`, to read or to write it. Empty when the player's files
-// have no folder: reading it finds nothing, so the defaults hold.
+// The path of the player's file `nimi`, to read it; saved only through tallennaOma. When the
+// player's files have no folder, it is the default shipped with the data (or nothing), so the
+// game runs on the same defaults a first start would copy.
 std::string omaTiedosto(const char* nimi);
 
 // Saves the player's file `nimi` whole or not at all (see tallennaTurvallisesti). When saving is
