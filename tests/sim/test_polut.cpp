@@ -74,18 +74,22 @@ protected:
                               "/xdg", "/elsewhere"})
             ASSERT_EQ(mkdir((juuri + k).c_str(), 0700), 0);
         kirjoita(juuri + "/afile", "");
+        // A relative path taken by mistake lands here, not in the folder the tests run in.
+        ASSERT_EQ(chdir((juuri + "/elsewhere").c_str()), 0);
     }
     void poistaJuuri()
     {
+        ASSERT_EQ(chdir(vanha), 0);
         std::string komento = "rm -rf '" + juuri + "'";
         ASSERT_EQ(std::system(komento.c_str()), 0);
     }
+    // All three data folders, or all but musics/.
     void dataKansiot(const std::string& kansio, bool kaikki = true)
     {
         for (const char* k : {"/textures", "/sounds", "/musics"}) {
-            ASSERT_EQ(mkdir((kansio + k).c_str(), 0700), 0);
-            if (!kaikki)
-                break;
+            if (kaikki || std::string(k) != "/musics") {
+                ASSERT_EQ(mkdir((kansio + k).c_str(), 0700), 0);
+            }
         }
     }
     void asennettu(bool kaikki = true)
@@ -95,13 +99,15 @@ protected:
     }
 };
 
-enum Xdg { XDG_PUUTTUU, XDG_KANSIO, XDG_SUHTEELLINEN, XDG_TYHJA, XDG_TIEDOSTO };
+// XDG_CONFIG_HOME: unset, the xdg/ folder, relative, empty, a regular file, or xdg/ whose zarnu
+// is a regular file.
+enum Xdg { XDG_PUUTTUU, XDG_KANSIO, XDG_SUHTEELLINEN, XDG_TYHJA, XDG_TIEDOSTO, XDG_ZARNU_TIEDOSTO };
 
 struct Tapaus {
     const char* nimi;
     bool tyokansioData;       // the working folder holds all three data folders
-    bool tyokansioOsittain;   // ... or only textures/
-    int asennus;              // 0 none, 1 the whole installed data, 2 installed textures/ only
+    bool tyokansioOsittain;   // ... or all but musics/
+    int asennus;              // 0 none, 1 the whole installed data, 2 all but musics/
     bool ohjelmaTiedossa;     // the program's folder is known
     Xdg xdg;
     bool koti;                // HOME set
@@ -130,6 +136,8 @@ const Tapaus TAPAUKSET[] = {
      "/xdg/zarnu", true, OWN},
     {"installed, the folder cannot be made (a file in the way)", false, false, 1, true, XDG_TIEDOSTO, true, false,
      true, "/afile/zarnu", false, nullptr},
+    {"installed, the player's folder is a file", false, false, 1, true, XDG_ZARNU_TIEDOSTO, true, false, true,
+     "/xdg/zarnu", false, nullptr},
     {"installed, neither XDG nor HOME", false, false, 1, true, XDG_PUUTTUU, false, false, true, nullptr, false,
      nullptr},
     {"working folder with part of the data and no install: as always", false, true, 0, true, XDG_KANSIO, true,
@@ -155,7 +163,9 @@ TEST_F(GameFolders, EachLayoutGivesItsFolders)
             ASSERT_EQ(mkdir((juuri + "/xdg/zarnu").c_str(), 0700), 0);
             kirjoita(juuri + "/xdg/zarnu/sets.txt", OWN);
         }
-        std::string xdg = t.xdg == XDG_KANSIO ? juuri + "/xdg"
+        if (t.xdg == XDG_ZARNU_TIEDOSTO)
+            kirjoita(juuri + "/xdg/zarnu", "");
+        std::string xdg = t.xdg == XDG_KANSIO || t.xdg == XDG_ZARNU_TIEDOSTO ? juuri + "/xdg"
                           : t.xdg == XDG_SUHTEELLINEN ? "xdg"
                           : t.xdg == XDG_TIEDOSTO ? juuri + "/afile"
                                                   : "";
@@ -185,7 +195,7 @@ TEST_F(GameFolders, EachLayoutGivesItsFolders)
         // Nothing of the player's is made anywhere the case does not put it.
         if (!t.asennettuData || !t.tallentuu) {
             EXPECT_FALSE(onOlemassa(juuri + "/home/.config"));
-            EXPECT_FALSE(onOlemassa(juuri + "/xdg/zarnu") && !t.omaAsetusTiedosto);
+            EXPECT_FALSE(onOlemassa(juuri + "/xdg/zarnu") && !t.omaAsetusTiedosto && t.xdg != XDG_ZARNU_TIEDOSTO);
         }
         EXPECT_FALSE(onOlemassa(tyo + "/sets.txt"));
     }
