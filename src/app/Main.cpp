@@ -16,8 +16,8 @@
 #include "lippu.h"
 #include "main.h"
 #include "netpeli.h"
+#include "polut.h"
 #include "scene.h"
-#include "netpeli.h"
 #include "scene_valinta.h"
 
 namespace {
@@ -90,8 +90,10 @@ int main(int argc, char** argv)
     maksimipadit = 10000;
     maksimiepadit = 10000;
 
+    // The run folder, or the installed data and the player's own folder.
+    alustaPolut();
     sets = new Sets();
-    sets->loadFile("sets.txt");
+    sets->loadFile(omaTiedosto("sets.txt").c_str());
     screenwidth = sets->width;
     screenheight = sets->height;
     fullcredits = sets->credits;
