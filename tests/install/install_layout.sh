@@ -18,7 +18,7 @@ unset XDG_CONFIG_HOME
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr > "$work/install.log" 2>&1 \
     || { cat "$work/install.log"; fail "cmake --install"; }
 usr=$work/root/usr
-for f in bin/zarnu share/zarnu/icon.bmp share/zarnu/sets.txt share/applications/zarnu.desktop \
+for f in bin/zarnu bin/zarnu-server share/zarnu/icon.bmp share/zarnu/sets.txt share/applications/zarnu.desktop \
          share/man/man6/zarnu.6 share/doc/zarnu/README.md; do
     [ -f "$usr/$f" ] || fail "not installed: $f"
 done
