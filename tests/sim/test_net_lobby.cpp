@@ -155,6 +155,36 @@ TEST_F(Lobby, ComputerSlotIsSkippedAndNumbered)
     EXPECT_STREQ(netnick[3], "toka");
 }
 
+TEST_F(Lobby, EachPilotTakesItsSlotsNameOnBothSides)
+{
+    // Slots host, closed, cpu, open, cpu: pilots 0, 1 and 2 are slots 0, 2 and 4.
+    playerslots = 5;
+    mpstatus[1] = SLOT_SULJETTU;
+    mpstatus[2] = SLOT_CPU;
+    mpstatus[4] = SLOT_CPU;
+    paivitaPelaajat();
+    luoVerkkoPelaajat();
+    const char* odotetut[] = {"hostman", "cpu 1", "cpu 2"};
+    ASSERT_EQ(players, 3);
+    for (int p = 0; p < 3; p++)
+        EXPECT_STREQ(pelaajanNimi[p], odotetut[p]) << "host, pilot " << p;
+    // A client builds the same pilots from the lobby state the host sends.
+    unsigned char tila[15 + 13 * PELAAJIA];
+    Kursori k = kursori(tila, sizeof(tila));
+    int n = kirjotaAlkuRuutu(k);
+    ASSERT_GT(n, 0);
+    for (int s = 0; s < PELAAJIA; s++) {
+        mpstatus[s] = SLOT_AUKI;
+        std::snprintf(netnick[s], sizeof(netnick[s]), "x");
+        std::snprintf(pelaajanNimi[s], sizeof(pelaajanNimi[s]), "y");
+    }
+    joinwaitKasittele(0, tila, n);
+    luoVerkkoPelaajat();
+    ASSERT_EQ(players, 3);
+    for (int p = 0; p < 3; p++)
+        EXPECT_STREQ(pelaajanNimi[p], odotetut[p]) << "client, pilot " << p;
+}
+
 TEST_F(Lobby, TeamChangesOnlyForOwnSlots)
 {
     TestiKlientti a, b;

@@ -437,6 +437,9 @@ void luoVerkkoPelaajat()
         pl.pisteet = static_cast<float>(fullcredits);
         pl.tiimi = mptiimi[s];
         pl.ihmispelaaja = mpstatus[s] != SLOT_CPU;
+        // The nameplates and panels are drawn per pilot; a closed or open slot has no pilot.
+        std::memcpy(pelaajanNimi[p], netnick[s], sizeof(pelaajanNimi[p]));
+        pelaajanNimi[p][10] = 0;
     }
     for (int p = 0; p < PELAAJIA; p++)
         playeruudestaan[p] = 0;
