@@ -6,12 +6,21 @@
 void hostMultiplayer();
 int montakoHostia();
 int hostMenu();
+// One key pass of the host lobby: the cursor (row `selection`, column `sarake`: 0 the menu,
+// 1 slot states, 2 teams) moves, and the action asked for comes back.
+enum LobbyToimi { LOBBY_EI, LOBBY_ALOITA, LOBBY_ASETUKSET, LOBBY_CHAT, LOBBY_POISTU, LOBBY_SLOTTI, LOBBY_TIIMI };
+LobbyToimi hostLobbyAskel(int& selection, int& sarake);
 void hostSettingsMenu();
 void hostStart();
 
 // --- Client (Menu_net_join.cpp) ---
 void joinMultiplayer();
 int joinMenu(char* iptext);
+// One key pass of the join menu (lines: change ip, players from this machine, audio & visual
+// settings, change nicknames, connect, exit): Enter, Left or Right act on the line; the player
+// count steps here, what else the line asks for comes back.
+enum JoinToimi { JOIN_EI, JOIN_KYSY_IP, JOIN_AVAA_ASETUKSET, JOIN_AVAA_NIKIT, JOIN_OTA_YHTEYS, JOIN_LAHDE };
+JoinToimi joinMenuAskel(int& selection);
 int readip(char* iptext);
 void nikinVaihtoMenu();
 int readnick(char* nick);

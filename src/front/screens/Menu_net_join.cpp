@@ -114,6 +114,30 @@ void nikinVaihtoMenu()
     }
 }
 
+JoinToimi joinMenuAskel(int& selection)
+{
+    Player& p = player[0];
+    int suunta = p.pleft ? -1 : (p.pright ? 1 : 0);
+    p.pleft = p.pright = false;
+    if (!lueValikkoNapit(selection, JOIN_POISTU) && suunta == 0)
+        return JOIN_EI;
+    switch (selection) {
+    case JOIN_IP:
+        return JOIN_KYSY_IP;
+    case JOIN_MAARA:
+        joinaavia = suunta < 0 ? (joinaavia <= 1 ? 4 : joinaavia - 1) : (joinaavia >= 4 ? 1 : joinaavia + 1);
+        return JOIN_EI;
+    case JOIN_ASETUKSET:
+        return JOIN_AVAA_ASETUKSET;
+    case JOIN_NIKIT:
+        return JOIN_AVAA_NIKIT;
+    case JOIN_YHDISTA:
+        return JOIN_OTA_YHTEYS;
+    default:
+        return JOIN_LAHDE;
+    }
+}
+
 int joinMenu(char* iptext)
 {
     std::memset(iptext, 0, 48);
@@ -122,40 +146,28 @@ int joinMenu(char* iptext)
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        int suunta = p.pleft ? -1 : (p.pright ? 1 : 0);
-        p.pleft = p.pright = false;
-        bool toimi = lueValikkoNapit(selection, JOIN_POISTU) || suunta != 0;
-        if (toimi) {
-            switch (selection) {
-            case JOIN_IP:
-                readip(iptext);
-                writeHostFile(iptext);
-                break;
-            case JOIN_MAARA:
-                joinaavia = suunta < 0 ? (joinaavia <= 1 ? 4 : joinaavia - 1) : (joinaavia >= 4 ? 1 : joinaavia + 1);
-                break;
-            case JOIN_ASETUKSET:
-                netGameSets(false);
-                break;
-            case JOIN_NIKIT:
-                if (suunta == 0)
-                    nikinVaihtoMenu();
-                break;
-            case JOIN_YHDISTA:
-                if (suunta == 0) {
-                    tyhjennaValikkoNapit();
-                    return 1;
-                }
-                break;
-            default:
-                if (suunta == 0) {
-                    tyhjennaValikkoNapit();
-                    return 0;
-                }
-                break;
-            }
+        switch (joinMenuAskel(selection)) {
+        case JOIN_KYSY_IP:
+            readip(iptext);
+            writeHostFile(iptext);
             tyhjennaValikkoNapit();
+            break;
+        case JOIN_AVAA_ASETUKSET:
+            netGameSets(false);
+            tyhjennaValikkoNapit();
+            break;
+        case JOIN_AVAA_NIKIT:
+            nikinVaihtoMenu();
+            tyhjennaValikkoNapit();
+            break;
+        case JOIN_OTA_YHTEYS:
+            tyhjennaValikkoNapit();
+            return 1;
+        case JOIN_LAHDE:
+            tyhjennaValikkoNapit();
+            return 0;
+        default:
+            break;
         }
         odotaValikkoFreimi();
         drawJoinMPMenu(selection, iptext);
