@@ -319,6 +319,26 @@ TEST_F(Lobby, StartHandshakeBuildsThePilotsFromTheSlots)
     EXPECT_EQ(mpstatus[1], SLOT_CPU);
 }
 
+TEST_F(Lobby, StartWaitsOnlyForTheClientsItIsSentTo)
+{
+    // Connections 1 and 2 joined; then "maximum players" went down to 2, so only connection 1
+    // is sent the start and only its answers count.
+    TestiKlientti a, b;
+    liity(a, {"eka"});
+    liity(b, {"toka"});
+    ASSERT_TRUE(kunnes([&] { return tila[1] == 1 && tila[2] == 1 && mpstatus[2] == SLOT_IHMINEN; }, {&a, &b}));
+    playerslots = 2;
+    for (int vaihe = 1; vaihe <= 2; vaihe++) {
+        hostAloitusLahetys(vaihe);
+        a.laheta(teksti(vaihe == 1 ? "alku huomattu" : "tiimit saatu"));
+        ASSERT_TRUE(kunnes([&] { return tila[1] == vaihe + 1; }, {&a, &b})) << "step " << vaihe;
+        EXPECT_FALSE(hostAloitusOdottaa(vaihe)) << "step " << vaihe;
+    }
+    b.lue();
+    EXPECT_FALSE(b.sai(teksti("game started;")));
+    EXPECT_EQ(tila[2], 1);
+}
+
 TEST_F(Lobby, ChatLineIsShownAndSentToEveryClient)
 {
     TestiKlientti a, b;
