@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -378,7 +379,9 @@ protected:
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(verkkoportti));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(bind(kuuntelija, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+        ASSERT_GT(verkkoportti, 0) << "the system handed out no free port";
+        ASSERT_EQ(bind(kuuntelija, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0)
+            << "port " << verkkoportti << " is held by another program: " << std::strerror(errno);
         ASSERT_EQ(listen(kuuntelija, 4), 0);
         std::snprintf(sets->nick[0], sizeof(sets->nick[0]), "eka");
         std::snprintf(sets->nick[1], sizeof(sets->nick[1]), "toka");
