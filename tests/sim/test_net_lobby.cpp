@@ -585,6 +585,45 @@ TEST_F(Klientti, StartHandshakeAnswersEachStepEvenWhenItsAnswerCameEarly)
     EXPECT_LT(alku, tiimit);
 }
 
+TEST_F(Klientti, MatchMessagesBeforeTheStartAreDroppedAndWhatFollowsIsHandled)
+{
+    // A fragment of a match message in the lobby never completes: it must not hold up the
+    // host's later messages. Each case ends with a chat line, then "quiting..;".
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    gamemode = 1;
+    struct {
+        const char* nimi;
+        Tavut alku;
+    } const tapaukset[] = {
+        {"a cut state", Tavut("pal\x02\x10\x20", 6)},
+        {"a cut own-pilot record", Tavut("p2a\x01", 4)},
+        {"a cut victory", Tavut("victoryd\x01\x03\x00", 11)},
+        {"a whole objective victory", Tavut("victoryo\x02;\0", 11)},
+        {"a whole state with no pilots", Tavut("pal\x00\x00\x00\x00\x00\x00\x00\x00plo;\0", 16)},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        alustaJoinLobby();
+        alustaChat();
+        hostiLahettaa(t.alku);
+        kierroksia(3);
+        SDL_Delay(20);
+        hostiLahettaa(Tavut("\x78\xe4\x74", 3) + teksti("host      :hei;"));
+        hostiLahettaa(teksti("quiting..;"));
+        EXPECT_TRUE(kunnes([] { return gamequited; }));
+        EXPECT_STREQ(chatbuffer[0], "host      :hei;");
+        EXPECT_EQ(joinsoketti.saapuneita, 0);
+    }
+    // After "kaikki kunnossa" the match is about to begin: its first state waits for it.
+    alustaJoinLobby();
+    Tavut tila = Tavut("pal\x00\x00\x00\x00\x00\x00\x00\x00plo;\0", 16);
+    hostiLahettaa(teksti("kaikki kunnossa;") + tila);
+    EXPECT_TRUE(kunnes([] { return valmiinaalottamaan; }));
+    kierroksia(3);
+    ASSERT_EQ(joinsoketti.saapuneita, static_cast<int>(tila.size()));
+    EXPECT_EQ(std::memcmp(joinsoketti.saapunut, tila.data(), tila.size()), 0);
+}
+
 TEST_F(Klientti, HostThatClosesEndsTheLobby)
 {
     ASSERT_EQ(liity(teksti("you have joined the game;")), 1);

@@ -162,6 +162,9 @@ void kuuntelejoin()
             gamequited = true;
     }
     puraViestit(joinsoketti, KLIENTILLE, joinwaitKasittele, 0);
+    // Until "kaikki kunnossa" no match is about to begin: a match message is of no use yet.
+    while (!valmiinaalottamaan && ohitaPeliviesti(joinsoketti))
+        puraViestit(joinsoketti, KLIENTILLE, joinwaitKasittele, 0);
 }
 
 bool joinAloitus(void (*ruutu)())
