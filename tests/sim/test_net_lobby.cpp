@@ -575,7 +575,7 @@ TEST_F(Klientti, StartHandshakeAnswersEachStepEvenWhenItsAnswerCameEarly)
     hostiLahettaa(teksti("game started;") + lobbyTila(2, 0, 3) + teksti("kaikki kunnossa;"));
     ASSERT_TRUE(kunnes([] { return started2 == 1 && alkujuttusaatu && valmiinaalottamaan; }));
     hostiSaa();
-    EXPECT_TRUE(joinAloitus(nullptr));
+    EXPECT_EQ(joinAloitus(nullptr), ALOITUS_VALMIS);
     SDL_Delay(20);
     Tavut s = hostiSaa();
     size_t alku = s.find(teksti("alku huomattu"));
@@ -622,6 +622,122 @@ TEST_F(Klientti, MatchMessagesBeforeTheStartAreDroppedAndWhatFollowsIsHandled)
     kierroksia(3);
     ASSERT_EQ(joinsoketti.saapuneita, static_cast<int>(tila.size()));
     EXPECT_EQ(std::memcmp(joinsoketti.saapunut, tila.data(), tila.size()), 0);
+}
+
+// The screen callback of the start and of connecting: counts its passes, leaves at the pass
+// given (0 never), and as a last resort ends a wait that would never end by itself.
+struct Odotus {
+    static int kutsuja;
+    static int lahtee;
+    static int alku;
+    static int* hosti;
+    static bool ruutu()
+    {
+        kutsuja++;
+        if (hosti && verkkoAika() - alku > 4000 && *hosti >= 0) {
+            ADD_FAILURE() << "still waiting after 4 s";
+            close(*hosti);
+            *hosti = -1;
+        }
+        SDL_Delay(5);
+        return lahtee == 0 || kutsuja < lahtee;
+    }
+    static void aloita(int* hosti_, int lahtee_)
+    {
+        kutsuja = 0;
+        lahtee = lahtee_;
+        alku = verkkoAika();
+        hosti = hosti_;
+    }
+};
+int Odotus::kutsuja = 0;
+int Odotus::lahtee = 0;
+int Odotus::alku = 0;
+int* Odotus::hosti = nullptr;
+
+TEST_F(Klientti, StartWithAQuietHostEndsAtItsTimeLimitOrByEscape)
+{
+    aloituksenHiljaisuus = 300;
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    // "game started;" and then nothing: given up 300 ms after the last bytes.
+    hostiLahettaa(teksti("game started;"));
+    ASSERT_TRUE(kunnes([] { return started2 == 1; }));
+    Odotus::aloita(&hosti, 0);
+    int alku = verkkoAika();
+    EXPECT_EQ(joinAloitus(Odotus::ruutu), ALOITUS_AIKA);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    EXPECT_GE(verkkoAika() - alku, 250);
+    // Escape on the third picture leaves at once.
+    alustaJoinLobby();
+    hostiLahettaa(teksti("game started;"));
+    ASSERT_TRUE(kunnes([] { return started2 == 1; }));
+    Odotus::aloita(&hosti, 3);
+    EXPECT_EQ(joinAloitus(Odotus::ruutu), ALOITUS_PERUTTU);
+    EXPECT_EQ(Odotus::kutsuja, 3);
+    aloituksenHiljaisuus = 10000;
+}
+
+TEST_F(Klientti, StartThatNeverEndsIsGivenUpAtTheOverallLimit)
+{
+    // A host that keeps sending its lobby state but never says "kaikki kunnossa".
+    aloituksenAikaraja = 500;
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    hostiLahettaa(teksti("game started;") + lobbyTila(2, 0, 3));
+    ASSERT_TRUE(kunnes([] { return alkujuttusaatu; }));
+    static int hostinPaa = -1;
+    static Tavut tila;
+    static int lahetetty = 0;
+    hostinPaa = hosti;
+    tila = lobbyTila(2, 0, 3);
+    lahetetty = verkkoAika();
+    Odotus::aloita(&hosti, 0);
+    auto ruutu = [] {
+        if (verkkoAika() - lahetetty > 100) {
+            send(hostinPaa, tila.data(), tila.size(), MSG_NOSIGNAL);
+            lahetetty = verkkoAika();
+        }
+        return Odotus::ruutu();
+    };
+    int alku = verkkoAika();
+    EXPECT_EQ(joinAloitus(ruutu), ALOITUS_AIKA);
+    EXPECT_GE(verkkoAika() - alku, 450);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    aloituksenAikaraja = 30000;
+}
+
+TEST_F(Klientti, ConnectToAHostThatNeverAcceptsEndsInTimeOrByEscape)
+{
+    // A listening queue of one, taken: the next connect gets no answer at all.
+    int taysi = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof(a);
+    ASSERT_EQ(bind(taysi, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+    ASSERT_EQ(listen(taysi, 0), 0);
+    ASSERT_EQ(getsockname(taysi, reinterpret_cast<sockaddr*>(&a), &l), 0);
+    int jonossa = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(jonossa, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+    verkkoportti = ntohs(a.sin_port);
+
+    Odotus::aloita(nullptr, 0);
+    int alku = verkkoAika();
+    SDLNet_SetError("none");
+    EXPECT_EQ(yhdistaHostiin("127.0.0.1", 500, Odotus::ruutu), YHDISTYS_VIRHE);
+    EXPECT_GE(verkkoAika() - alku, 450);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    EXPECT_STREQ(SDLNet_GetError(), "no answer from 127.0.0.1 in 1 seconds");
+    EXPECT_GT(Odotus::kutsuja, 10) << "the screen is drawn while the connect waits";
+    EXPECT_FALSE(joinpeli);
+
+    Odotus::aloita(nullptr, 3);
+    alku = verkkoAika();
+    EXPECT_EQ(yhdistaHostiin("127.0.0.1", 5000, Odotus::ruutu), YHDISTYS_PERUTTU);
+    EXPECT_EQ(Odotus::kutsuja, 3);
+    EXPECT_LT(verkkoAika() - alku, 1000);
+    EXPECT_FALSE(joinpeli);
+    close(jonossa);
+    close(taysi);
 }
 
 TEST_F(Klientti, HostThatClosesEndsTheLobby)

@@ -42,8 +42,8 @@ void drawJoinWait(int selection, int rivi);
 // The nickname menu; `kirjoitetaan` is the line being typed (-1 none).
 void drawNikinVaihtoMenu(int selection, int kirjoitetaan);
 void drawChatScreen(int selection);
-// A message and "press enter to continue..".
-void drawVirhe(const char* teksti);
+// A message and, under it, what to press ("press enter to continue.." or another line).
+void drawVirhe(const char* teksti, const char* alarivi = "press enter to continue..");
 // One pass of the lobby's network service on this side: the host's slot assignment, sockets
 // and player-count requests, or the client's sockets.
 void palveleVerkkoa();

@@ -34,13 +34,28 @@ void naytaVirhe(const char* teksti)
     tyhjennaValikkoNapit();
 }
 
-// One pass of the lobby screen while the start handshake runs.
-void aloitusRuutu()
+// One picture while the game waits on the host; false when Escape gives up.
+bool odotusKuva(const char* teksti)
 {
     processEvents();
+    if (escpressed) {
+        escpressed = false;
+        return false;
+    }
     odotaValikkoFreimi();
-    drawJoinWait(0, 0);
+    drawVirhe(teksti, "escape leaves");
     updateAudio();
+    return true;
+}
+
+bool yhdistysRuutu()
+{
+    return odotusKuva("connecting..");
+}
+
+bool aloitusRuutu()
+{
+    return odotusKuva("the host is starting the match..");
 }
 
 } // namespace
@@ -181,14 +196,14 @@ void joinMultiplayer()
     for (int& c : connectionstatus)
         c = 0;
     if (joinMenu(iptext) == 1) {
-        // The greeting is given three seconds, so no wait passes without the screen coming back.
-        drawVirhe("connecting..");
-        int tulos = yhdistaHostiin(iptext, 3000);
-        if (tulos == 0)
+        // A few seconds for the connection and as many for the greeting; the window is drawn
+        // meanwhile and Escape leaves.
+        int tulos = yhdistaHostiin(iptext, 5000, yhdistysRuutu);
+        if (tulos == YHDISTYS_VIRHE)
             dispErrorFullScreen();
-        else if (tulos < 0)
+        else if (tulos == YHDISTYS_EI_TERVEHDYSTA)
             dispCustomError("the host did not answer");
-        else
+        else if (tulos == YHDISTYS_OK)
             joinwaitforstart();
     }
     suljeJoinSoketti();
@@ -244,11 +259,14 @@ void joinwaitforstart()
         if (gamequited)
             return;
         if (started2) {
-            if (joinAloitus(aloitusRuutu)) {
+            int aloitus = joinAloitus(aloitusRuutu);
+            if (aloitus == ALOITUS_VALMIS) {
                 luoVerkkoPelaajat();
                 std::printf("network match ready: %i pilots\n", players);
                 std::fflush(stdout);
                 netJoinPeli();
+            } else if (aloitus == ALOITUS_AIKA) {
+                dispCustomError("the host did not start the match");
             }
             return;
         }
