@@ -81,13 +81,12 @@ int montakoHostia()
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
         bool toimi = lueValikkoNapit(selection, POISTU);
-        if (selection == MAARA && (p.pleft || p.pright || toimi)) {
-            maara = p.pleft ? (maara <= 0 ? 4 : maara - 1) : (maara >= 4 ? 0 : maara + 1);
+        int sivu = lueValikonSivu();
+        if (selection == MAARA && (sivu != 0 || toimi)) {
+            maara = sivu < 0 ? (maara <= 0 ? 4 : maara - 1) : (maara >= 4 ? 0 : maara + 1);
             toimi = false;
         }
-        p.pleft = p.pright = false;
         if (toimi) {
             if (selection == SEURAAVA)
                 return maara;
@@ -105,11 +104,9 @@ int montakoHostia()
 
 LobbyToimi hostLobbyAskel(int& selection, int& sarake)
 {
-    Player& p = player[0];
-    if (p.pleft || p.pright) {
-        sarake = (sarake + (p.pleft ? 2 : 1)) % 3;
-        p.pleft = p.pright = false;
-    }
+    int sivu = lueValikonSivu();
+    if (sivu != 0)
+        sarake = (sarake + (sivu < 0 ? 2 : 1)) % 3;
     // Escape in a slot column is the lobby's Escape: "exit" in the first column, acted on.
     // The column changes before the row limit is taken, or Escape would act on row
     // playerslots - 1 of the first column.
@@ -192,9 +189,7 @@ void hostSettingsMenu()
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        int suunta = p.pleft ? -1 : (p.pright ? 1 : 0);
-        p.pleft = p.pright = false;
+        int suunta = lueValikonSivu();
         bool enter = entterpressed;
         bool toimi = lueValikkoNapit(selection, HS_POISTU);
         if (toimi && selection == HS_POISTU) {

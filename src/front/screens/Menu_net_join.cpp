@@ -131,9 +131,7 @@ void nikinVaihtoMenu()
 
 JoinToimi joinMenuAskel(int& selection)
 {
-    Player& p = player[0];
-    int suunta = p.pleft ? -1 : (p.pright ? 1 : 0);
-    p.pleft = p.pright = false;
+    int suunta = lueValikonSivu();
     if (!lueValikkoNapit(selection, JOIN_POISTU) && suunta == 0)
         return JOIN_EI;
     switch (selection) {
@@ -219,10 +217,8 @@ void joinwaitforstart()
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        if (p.pleft || p.pright) {
+        if (lueValikonSivu() != 0) {
             int uusi = sarake == 0 ? 1 : 0;
-            p.pleft = p.pright = false;
             if (uusi == 0)
                 selection = selection > ODOTA_POISTU ? ODOTA_POISTU : selection;
             else
