@@ -15,6 +15,7 @@
 #include "main.h"
 #include "net.h"
 #include "netav.h"
+#include "polut.h"
 #include "tiedosto.h"
 
 Yhteys joinsoketti;
@@ -342,7 +343,7 @@ void suljeJoinSoketti()
 void readHostFile(char* iptext)
 {
     // Only a regular file: a pipe or a device of that name would hang the menu.
-    std::FILE* f = avaaTavallinenTiedosto("lasthost.txt");
+    std::FILE* f = avaaTavallinenTiedosto(omaTiedosto("lasthost.txt").c_str());
     if (!f) {
         std::printf("lashost.txt not found.\n");
         iptext[0] = 0;
@@ -356,7 +357,7 @@ void readHostFile(char* iptext)
 void writeHostFile(const char* iptext)
 {
     // Written whole or not at all: a full disk keeps the host typed last time.
-    if (!tallennaTurvallisesti("lasthost.txt", iptext, strnlen(iptext, 64)))
+    if (!tallennaOma("lasthost.txt", iptext, strnlen(iptext, 64)))
         std::printf("cannot open lashost.txt for writing.\n");
 }
 
