@@ -68,6 +68,8 @@ shot "$hostwin" 01_host_players
 tap "$hostwin" Return
 sleep 0.5
 shot "$hostwin" 02_host_lobby_empty
+# Taken between the check and the host's start: the host ends with the error.
+grep -q 'SDLNet_TCP_Open' "$work/host/out.txt" && fail "port 9999 is held by another program: the host could not listen"
 
 # Client: Join Multiplayer with no host yet: "connect" must show an error and lead back.
 taps "$clientwin" Down 2

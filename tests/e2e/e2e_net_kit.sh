@@ -5,15 +5,12 @@
 
 . "$(dirname "$0")/e2e_kit.sh"
 
-# Skips the test (status 0) without a display, the game data or a free game port; fails
-# without the X tools.
+# Skips the test (status 0) without a display or the game data; fails without the X tools or
+# when another program holds the game's port.
 need_two_games()
 {
     need_display_and_data
-    # The game protocol's port must be free, or the host cannot listen.
-    if command -v ss >/dev/null && ss -ltn 2>/dev/null | grep -q ':9999 '; then
-        echo "port 9999 is in use: skipped"; exit 0
-    fi
+    held=$(port_holders 9999) || fail "port 9999 is held by another program: $held"
 }
 
 x() { xdotool "$@" 2>/dev/null; }
