@@ -37,6 +37,7 @@ int luetaan = 0;
 unsigned char luettunappi = 0;
 unsigned char modifier = 0;
 int sdlnappi = 0;
+ValikkoNapit valikkonapit = {0, 0, 0, 0};
 
 bool musiikkipaalla = false, efektitpaalla = false;
 char** names = nullptr;

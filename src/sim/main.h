@@ -46,6 +46,13 @@ extern int luetaan;               // text entry: 0 off, >0 reading, 2 = a charac
 extern unsigned char luettunappi;
 extern unsigned char modifier;
 extern int sdlnappi;              // SDL key symbol of the last text-entry key
+// Presses of the menu keys (the arrows) in the last event pass. A tap whose press and
+// release arrive in one pass leaves the pilots' held flags as they were, but still moves a
+// menu once; presses no menu reads are dropped at the next pass.
+struct ValikkoNapit {
+    int ylos, alas, vasen, oikea;
+};
+extern ValikkoNapit valikkonapit;
 
 // --- Sound and music ---
 extern bool musiikkipaalla, efektitpaalla;

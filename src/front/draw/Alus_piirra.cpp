@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Alus.h"
+#include "Player_liiku.h"
 #include "Sets.h"
 #include "aluspiirto_osat.h"
 #include "ctf.h"
@@ -408,7 +409,7 @@ void piirraKannetutKukat(int numero2, float sade, float kulma)
 void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int numero2)
 {
     const Player& p = player[numero2];
-    const bool kaasu = joinpeli ? p.kaasu : p.pylos;
+    const bool kaasu = joinpeli ? p.kaasu : kaasuPohjassa(p);
 
     glDisable(GL_CULL_FACE);
     glPushMatrix();

@@ -81,13 +81,12 @@ int montakoHostia()
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
         bool toimi = lueValikkoNapit(selection, POISTU);
-        if (selection == MAARA && (p.pleft || p.pright || toimi)) {
-            maara = p.pleft ? (maara <= 0 ? 4 : maara - 1) : (maara >= 4 ? 0 : maara + 1);
+        int sivu = lueValikonSivu();
+        if (selection == MAARA && (sivu != 0 || toimi)) {
+            maara = sivu < 0 ? (maara <= 0 ? 4 : maara - 1) : (maara >= 4 ? 0 : maara + 1);
             toimi = false;
         }
-        p.pleft = p.pright = false;
         if (toimi) {
             if (selection == SEURAAVA)
                 return maara;
@@ -117,11 +116,9 @@ int hostMenu()
     int sarake = 0;
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        if (p.pleft || p.pright) {
-            sarake = (sarake + (p.pleft ? 2 : 1)) % 3;
-            p.pleft = p.pright = false;
-        }
+        int sivu = lueValikonSivu();
+        if (sivu != 0)
+            sarake = (sarake + (sivu < 0 ? 2 : 1)) % 3;
         int viimeinen = sarake == 0 ? HOST_EXIT : playerslots - 1;
         if (selection > viimeinen)
             selection = viimeinen;
@@ -168,9 +165,7 @@ void hostSettingsMenu()
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        int suunta = p.pleft ? -1 : (p.pright ? 1 : 0);
-        p.pleft = p.pright = false;
+        int suunta = lueValikonSivu();
         bool enter = entterpressed;
         bool toimi = lueValikkoNapit(selection, HS_POISTU);
         if (toimi && selection == HS_POISTU) {

@@ -122,9 +122,7 @@ int joinMenu(char* iptext)
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        int suunta = p.pleft ? -1 : (p.pright ? 1 : 0);
-        p.pleft = p.pright = false;
+        int suunta = lueValikonSivu();
         bool toimi = lueValikkoNapit(selection, JOIN_POISTU) || suunta != 0;
         if (toimi) {
             switch (selection) {
@@ -192,10 +190,8 @@ void joinwaitforstart()
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        if (p.pleft || p.pright) {
+        if (lueValikonSivu() != 0) {
             int uusi = sarake == 0 ? 1 : 0;
-            p.pleft = p.pright = false;
             if (uusi == 0)
                 selection = selection > ODOTA_POISTU ? ODOTA_POISTU : selection;
             else

@@ -6,6 +6,7 @@
 
 #include "Pati.h"
 #include "Player.h"
+#include "Player_liiku.h"
 #include "ctf.h"
 #include "sieni.h"
 
@@ -214,7 +215,7 @@ int kirjotaCoords(Kursori& msg, const Player* player)
     kirjotaTavu(msg, taysiTavu(player->fuel, player->alus.fuel));
     kirjotaShort(msg, player->kuolema);
     kirjotaShort(msg, alaBitit(std::trunc(static_cast<double>(player->pisteet))));
-    int napit = (player->pfire ? 1 : 0) | (player->pease ? 2 : 0) | (player->pylos ? 4 : 0) |
+    int napit = (player->pfire ? 1 : 0) | (player->pease ? 2 : 0) | (kaasuPohjassa(*player) ? 4 : 0) |
         (player->pleft ? 8 : 0) | (player->pright ? 16 : 0) | (player->suojapaalla ? 32 : 0);
     kirjotaTavu(msg, napit);
     return kirjoitettu(msg, alku);
