@@ -74,58 +74,39 @@ void paikka(Aitavoite& g, double x, double y)
 
 // --- Capture the flower ---
 
-bool kukkatavoite(const Player& p, Aitavoite& g)
+// Does slot i carry an enemy flower?
+bool kantaaKukkaa(int i)
 {
-    const int oma = p.tiimi;
-    if (oma < 0 || oma >= cpisteita || !cpiste[oma].enabled)
-        return false;
-    const CPiste& kukka = cpiste[oma];
-    const CPiste& koti = alkupiste[oma];
-    int maara = 0;
-    const int sija = sijaTiimissa(p, maara);
-    bool kantaa = false;
-    for (int i = 0; i < cpisteita; i++)
-        kantaa = kantaa || (cpiste[i].enabled && cpiste[i].player == p.numero);
-    const int ryostaja = kukka.player >= 0 && kukka.player < KOTONA && kukka.player < players ? kukka.player : -1;
+    for (int k = 0; k < cpisteita; k++)
+        if (cpiste[k].enabled && cpiste[k].player == i)
+            return true;
+    return false;
+}
 
-    if (kantaa) {
-        // Home with it; while the own flower is away the carrier waits there fighting, unless
-        // it is alone and nobody else can fetch the flower back.
-        if (maara == 1 && ryostaja >= 0) {
-            g.kohde = ryostaja;
-            return true;
-        }
-        if (maara == 1 && kukka.player == PUDONNUT) {
-            paikka(g, kukka.x, kukka.y);
-            return true;
-        }
-        paikka(g, koti.x, koti.y);
-        return true;
+// p's place among the live pilots of its team who carry nothing, in slot order, and how many
+// there are.
+int sijaVapaista(const Player& p, int& maara)
+{
+    int sija = 0;
+    maara = 0;
+    for (int i = 0; i < players; i++) {
+        if (!elossa(i) || player[i].tiimi != p.tiimi || kantaaKukkaa(i))
+            continue;
+        if (i < p.numero)
+            sija++;
+        maara++;
     }
-    // Defence: the first of the team, and whoever is nearest, bring a dropped flower back and
-    // hunt the one who carries it.
-    if (kukka.player == PUDONNUT && (sija == 0 || lahinTiimista(p, kukka.x, kukka.y))) {
-        paikka(g, kukka.x, kukka.y);
-        return true;
-    }
-    if (ryostaja >= 0 &&
-        (sija == 0 || etaisyys(p.x, p.y, player[ryostaja].x, player[ryostaja].y) < JAHTI_SADE)) {
-        g.kohde = ryostaja;
-        return true;
-    }
-    // A team of three or more keeps its first at home: it fights whoever comes near, else waits.
-    if (maara >= 3 && sija == 0 && kukka.player == KOTONA) {
-        if (lahinVihollinen(p, koti.x, koti.y) < VAHTI_SADE)
-            return false;
-        paikka(g, koti.x, koti.y);
-        return true;
-    }
-    // Attack: the nearest enemy flower that lies at home or in the field.
+    return sija;
+}
+
+// The nearest enemy flower lying at home or in the field, or -1.
+int lahinVierasKukka(const Player& p)
+{
     int paras = -1;
     double lahin = 1e9;
     for (int i = 0; i < cpisteita; i++) {
         const CPiste& c = cpiste[i];
-        if (!c.enabled || i == oma || (c.player != KOTONA && c.player != PUDONNUT))
+        if (!c.enabled || i == p.tiimi || (c.player != KOTONA && c.player != PUDONNUT))
             continue;
         const double e = etaisyys(p.x, p.y, c.x, c.y);
         if (e < lahin) {
@@ -133,9 +114,61 @@ bool kukkatavoite(const Player& p, Aitavoite& g)
             paras = i;
         }
     }
-    if (paras < 0)
-        return false; // every enemy flower is on its way: escort by fighting
-    paikka(g, cpiste[paras].x, cpiste[paras].y);
+    return paras;
+}
+
+bool kukkatavoite(const Player& p, Aitavoite& g)
+{
+    const int oma = p.tiimi;
+    if (oma < 0 || oma >= cpisteita || !cpiste[oma].enabled)
+        return false;
+    const CPiste& kukka = cpiste[oma];
+    const CPiste& koti = alkupiste[oma];
+    int vapaita = 0;
+    const int sija = sijaVapaista(p, vapaita);
+    const bool kantaa = kantaaKukkaa(p.numero);
+    const int ryostaja = kukka.player >= 0 && kukka.player < KOTONA && kukka.player < players ? kukka.player : -1;
+    const int vieras = lahinVierasKukka(p);
+
+    // A carrier runs home; while the own flower is away it waits there fighting, unless no
+    // teammate is free to fetch the flower back.
+    if (kantaa && (kukka.player == KOTONA || vapaita > 0)) {
+        paikka(g, koti.x, koti.y);
+        return true;
+    }
+    // Defence: the first free pilot of the team, and whoever is nearest, bring a dropped flower
+    // back; the first, those near the carrier and those with nothing to attack hunt the carrier.
+    if (kukka.player == PUDONNUT && (kantaa || sija == 0 || lahinTiimista(p, kukka.x, kukka.y))) {
+        paikka(g, kukka.x, kukka.y);
+        return true;
+    }
+    if (ryostaja >= 0 && (kantaa || sija == 0 || vieras < 0 ||
+                          etaisyys(p.x, p.y, player[ryostaja].x, player[ryostaja].y) < JAHTI_SADE)) {
+        g.kohde = ryostaja;
+        return true;
+    }
+    // A team of three or more free pilots keeps its first at home: it fights whoever comes
+    // near, else waits there.
+    if (vapaita >= 3 && sija == 0 && kukka.player == KOTONA) {
+        if (lahinVihollinen(p, koti.x, koti.y) < VAHTI_SADE)
+            return false;
+        paikka(g, koti.x, koti.y);
+        return true;
+    }
+    if (vieras >= 0) {
+        paikka(g, cpiste[vieras].x, cpiste[vieras].y);
+        return true;
+    }
+    // Every enemy flower is on its way: escort the nearest carrier of the team.
+    int saattaa = -1;
+    for (int i = 0; i < players; i++)
+        if (i != p.numero && elossa(i) && player[i].tiimi == oma && kantaaKukkaa(i) &&
+            (saattaa < 0 || etaisyys(p.x, p.y, player[i].x, player[i].y) <
+                                etaisyys(p.x, p.y, player[saattaa].x, player[saattaa].y)))
+            saattaa = i;
+    if (saattaa < 0)
+        return false;
+    paikka(g, player[saattaa].x, player[saattaa].y);
     return true;
 }
 
