@@ -258,6 +258,47 @@ flown_objective()
     leave_victory "$2"
 }
 
+# computer_settings LIMIT TEAM...: computer pilots only, one per TEAM given (1-based), at 200
+# frames a second, with the score limit LIMIT.
+computer_settings()
+{
+    limit=$1
+    shift
+    printf 'screenwidth=800;\r\nscreenheight=600;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > sets.txt
+    printf 'credits=%s;\r\nfps=200;\r\nplayers=%s;\r\ncammode=0;\r\ndetail=0;\r\n' "$limit" $# >> sets.txt
+    k=1
+    for t in "$@"; do
+        printf 'player%steam=%s;\r\nplayer%sihmispelaaja=0;\r\n' $k "$t" $k >> sets.txt
+        k=$((k + 1))
+    done
+    printf '[]\r\n' >> sets.txt
+}
+
+# computer_objective ITEM NAME SECONDS: the local menu's objective item ITEM (4 domination,
+# 5 capture, 6 mushroom) played by the computer pilots of the settings alone, to the victory
+# screen within SECONDS and back; prints the teams' scores from the last state line. Call after
+# computer_settings and make_work.
+computer_objective()
+{
+    ZARNU_TRACE=$work/trace.txt
+    export ZARNU_TRACE
+    start_game
+    skip_intro intro
+    shot mainmenu $new
+    press Return                       # Local Game
+    shot localmenu $new
+    taps Down "$1"
+    press Return
+    shot "$2_match" $new
+    sleep 5
+    shot "$2_later" 2000
+    wait_for is_team_won "$3"
+    shot "$2_victory" 0
+    is_team_won "$name" || fail "the victory screen went away"
+    tail -1 "$work/trace.txt" | awk '{ printf "frame %s:", $2; for (i = 1; i <= NF; i++) if ($i == "P") printf " team %s %s", $(i + 8) + 1, $(i + 9); print "" }'
+    leave_victory "$2"
+}
+
 # A flower carried by pilot 1 in the newest state line (a flower record: x y carrier enabled
 # home-x home-y).
 carrying() { tail -1 "$work/trace.txt" | awk '{ for (i = 1; i <= NF; i++) if ($i == "C" && $(i + 3) == 0 && $(i + 4) == 1) f = 1 } END { exit !f }'; }
