@@ -90,10 +90,9 @@ void BM_frame16Computers(benchmark::State& state)
 }
 BENCHMARK(BM_frame16Computers)->Unit(benchmark::kMicrosecond);
 
-// The computer pilots' share of that frame: their 16 decisions alone, in a mid-match state.
-void BM_ailiiku16(benchmark::State& state)
+// Every computer pilot's decision, once per iteration, in the match as it stands.
+void ajatteleKaikki(benchmark::State& state)
 {
-    computerMatch();
     for (auto _ : state) {
         for (int i = 0; i < players; i++)
             player[i].ailiiku();
@@ -101,6 +100,13 @@ void BM_ailiiku16(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
     puraOttelu();
+}
+
+// The computer pilots' share of that frame: their 16 decisions alone, in a mid-match state.
+void BM_ailiiku16(benchmark::State& state)
+{
+    computerMatch();
+    ajatteleKaikki(state);
 }
 BENCHMARK(BM_ailiiku16)->Unit(benchmark::kMicrosecond);
 
@@ -122,13 +128,7 @@ void BM_ailiiku16Tavoite(benchmark::State& state)
     alustaSPisteet();
     for (int f = 0; f < 2000; f++)
         calculateFrame(f);
-    for (auto _ : state) {
-        for (int i = 0; i < players; i++)
-            player[i].ailiiku();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations());
-    puraOttelu();
+    ajatteleKaikki(state);
 }
 BENCHMARK(BM_ailiiku16Tavoite)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 

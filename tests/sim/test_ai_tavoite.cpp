@@ -298,15 +298,9 @@ TEST_F(Tavoite, PlainAndCreditMatchesKeepTheRulesKeysEveryFrame)
 {
     for (int moodi : {0, 1, 3}) {
         SCOPED_TRACE(moodi);
-        puraOttelu();
-        Ottelu::SetUp();
-        players = PELAAJIA;
-        std::srand(99);
-        for (int i = 0; i < players; i++) {
-            player[i].ihmispelaaja = false;
+        tungos(99);
+        for (int i = 0; i < players; i++)
             player[i].tiimi = i % 2;
-            player[i].uudestaan(alus[i * 5 % ALUKSIA]);
-        }
         alustaCPisteet();
         aloitaCPisteet();
         gamemode = moodi;
