@@ -260,8 +260,7 @@ at_victory()
 # flown_objective ITEM NAME: the local menu's objective item ITEM (5 capture, 6 mushroom) with
 # pilot 1 at the keyboard flown by the test pilot (xprobe fly, reading the state the game
 # writes to ZARNU_TRACE) against a computer pilot on team 2, to the victory screen and back.
-# The computer pilots' own rules hunt pilots and never the objective, so only a pilot at the
-# keys ends these two modes. Call after settings and make_work.
+# Call after settings and make_work.
 flown_objective()
 {
     to_local_menu
