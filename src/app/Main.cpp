@@ -15,8 +15,8 @@
 #include "lippu.h"
 #include "main.h"
 #include "netpeli.h"
+#include "ohjaimet.h"
 #include "scene.h"
-#include "netpeli.h"
 #include "scene_valinta.h"
 
 namespace {
@@ -113,6 +113,9 @@ int main(int argc, char** argv)
     if (!dserver) {
         setVideoMode();
         SDL_EnableUNICODE(1);
+        // The key names of the controls file are SDL's, known once the video is up.
+        avaaPeliohjaimet();
+        ohjaimet = lataaOhjaimet(ohjainTiedosto());
     }
 
     struct timeval now;
