@@ -18,52 +18,69 @@ settings 1 2
 ZARNU_TRACE=$work/trace.txt
 export ZARNU_TRACE
 
-# Pilot 1's record in the newest state line: "alive ship flies-by-itself".
+# Pilot 1's record in the newest state line: "alive ship unusual", unusual being 0 for a ship
+# that thrusts by pushing (not one flying at a set speed, nor one that flies by itself).
 pilot1()
 {
     tail -1 "$work/trace.txt" 2>/dev/null | awk '{ for (i = 1; i <= NF; i++) if ($i == "P") {
-        printf "%d %d %d\n", $(i + 6) == 0, $(i + 7), $(i + 18) + $(i + 19); exit } }'
+        printf "%d %d %d\n", $(i + 6) == 0, $(i + 7), $(i + 16) + $(i + 18) + $(i + 19); exit } }'
 }
 
-# Pilot 1's push of its own over the state lines FROM..TO: the change of its velocity less the
-# planet's pull summed over the simulated frames, along its heading. Without thrust a ship's
-# velocity changes by the pull alone (drag acts only while thrusting); thrust pushes it along
-# the heading.
+# Pilot 1's push of its own per simulated frame over the state lines FROM..TO, the median of the
+# lines': the change of its velocity less the planet's pull, along its heading. Without thrust a
+# ship's velocity changes by the pull alone (drag acts only while thrusting), so the push is 0
+# but for a bounce; thrust pushes it along its heading every frame. The median leaves out the
+# few frames of a bounce off a wall, an asteroid or the other ship.
 push()
 {
     sed -n "$1,$2p" "$work/trace.txt" | awk '{
         for (i = 1; i <= NF; i++) if ($i == "P") break
         vx = $(i + 3); vy = $(i + 4); k = $(i + 5) * 3.14159265 / 180
-        if (NR == 1) { x0 = vx; y0 = vy } else { gx += $(i + 14) * ($2 - f); gy += $(i + 15) * ($2 - f) }
-        f = $2
-    } END { printf "%.4f\n", ((vx - x0 - gx) * cos(k) + (vy - y0 - gy) * sin(k)) }'
+        if (NR > 1 && $2 > f) {
+            n++
+            d[n] = ((vx - px - gx * ($2 - f)) * cos(k) + (vy - py - gy * ($2 - f)) * sin(k)) / ($2 - f)
+        }
+        px = vx; py = vy; gx = $(i + 14); gy = $(i + 15); f = $2
+    } END {
+        for (a = 1; a <= n; a++) for (b = a + 1; b <= n; b++) if (d[b] < d[a]) { t = d[a]; d[a] = d[b]; d[b] = t }
+        printf "%.6f\n", n ? d[int((n + 1) / 2)] : 0
+    }'
 }
 
-# thrusts KEY: holds KEY for 1.5 s on a live pilot 1 of an ordinary ship (one that does not fly
-# by itself, and no other key held) and sets thrust=yes when the ship pushed itself along its
-# heading by more than 0.05 (a thrust of 1.5 s gives about 0.15), else thrust=no. A pilot that
-# died, or a ship flying by itself, is waited out (a respawn brings a new random ship).
+# thrusts KEY: holds KEY for a second on a live pilot 1 of an ordinary ship, three times, and
+# sets thrust=yes when a hold pushed the ship along its heading by more than 0.0002 a frame,
+# else thrust=no. A ship at rest thrusts by several times that; without thrust the push stays
+# near 0.00005 (the lines' rounding). Later holds push less, as the drag of a thrusting ship
+# grows with its speed. A dead pilot is waited for; an unusual ship is left for a new match
+# (Escape, then Enter on the local menu's "Start With Random Ships").
 thrusts()
 {
     tries=0
-    while :; do
+    held=0
+    pushed=0
+    while [ $held -lt 3 ]; do
         tries=$((tries + 1))
         [ $tries -le 40 ] || fail "pilot 1 never flew an ordinary ship long enough to measure"
         set -- "$1" $(pilot1)
-        if [ "$2" != 1 ] || [ "$4" != 0 ]; then sleep 0.5; continue; fi
+        if [ -z "$4" ]; then sleep 0.5; continue; fi
+        if [ "$4" != 0 ]; then press Escape; sleep 1; press Return; sleep 2; continue; fi
+        if [ "$2" != 1 ]; then sleep 0.5; continue; fi
         ship=$3
         from=$(wc -l < "$work/trace.txt")
         w=$(zwin); x keydown --window "$w" "$1"
-        sleep 1.5
+        sleep 1
         x keyup --window "$(zwin)" "$1"
         to=$(wc -l < "$work/trace.txt")
         set -- "$1" $(pilot1)
         [ "$2" = 1 ] && [ "$3" = "$ship" ] && [ $((to - from)) -gt 20 ] || continue
-        p=$(push $((from + 1)) "$to")
-        echo "key $1 on ship $ship: its own push along the heading in 1.5 s: $p"
-        awk -v p="$p" 'BEGIN { exit !(p > 0.05) }' && thrust=yes || thrust=no
-        return
+        # The first and last lines may be from before the press and after the release.
+        p=$(push $((from + 3)) $((to - 2)))
+        echo "key $1 on ship $ship: its own push along the heading, a frame: $p"
+        held=$((held + 1))
+        awk -v p="$p" 'BEGIN { exit !(p > 0.0002) }' && pushed=$((pushed + 1))
+        sleep 0.5
     done
+    [ $pushed -ge 1 ] && thrust=yes || thrust=no
 }
 
 # The controls screen from the main menu's settings; returns to the main menu.
