@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,21 +18,12 @@
 #include "main.h"
 #include "ohjaimet.h"
 #include "ohjainruutu.h"
+#include "test_sdl_jono.h"
 
 namespace {
 
-class Ohjaus : public ::testing::Test {
+class Ohjaus : public SdlJono {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_NE(SDL_SetVideoMode(64, 64, 0, 0), nullptr) << SDL_GetError();
-        if (!player)
-            player = new Player[PELAAJIA];
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
-
     void SetUp() override
     {
         char polku[] = "/tmp/zarnu_controls_XXXXXX";
@@ -43,7 +35,7 @@ protected:
         players = 4;
         tyhjennaValikkoNapit();
         for (int i = 0; i < PELAAJIA; i++)
-            vapauta(player[i]);
+            clearFlags(player[i]);
     }
     void TearDown() override
     {
@@ -53,23 +45,12 @@ protected:
         ASSERT_EQ(std::system(t.c_str()), 0);
     }
 
-    static void vapauta(Player& p) { p.pylos = p.palas = p.pleft = p.pright = p.pfire = p.pease = false; }
-
     static Sidonta nappain(SDLKey k) { return Sidonta{SIDONTA_NAPPAIN, 0, k, 0}; }
 
     static void tapahtuma(SDL_Event& e)
     {
         ASSERT_EQ(SDL_PushEvent(&e), 0);
         processEvents();
-    }
-    static void avain(SDLKey key, bool down)
-    {
-        SDL_Event e = {};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.type = e.type;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        tapahtuma(e);
     }
     static void akseli(int laite, int akseli, int arvo)
     {
@@ -102,13 +83,6 @@ protected:
         tapahtuma(e);
     }
 
-    // Pilot flags as one number: thrust 1, down 2, left 4, right 8, fire 16, special 32.
-    static int liput(int i)
-    {
-        const Player& p = player[i];
-        return p.pylos | p.palas << 1 | p.pleft << 2 | p.pright << 3 | p.pfire << 4 | p.pease << 5;
-    }
-
     std::string polku(const char* nimi) const { return kansio + "/" + nimi; }
     static std::string sisalto(const std::string& p)
     {
@@ -131,28 +105,19 @@ protected:
     std::string kansio;
 };
 
-// Today's key table, row for row: the keys of pilots 1..4 and the pilot count each needs.
-struct Rivi {
-    int vahintaan;
-    SDLKey keys[NAPPEJA];
-};
-const Rivi tanaan[OHJATTAVIA] = {
-    {0, {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_RSHIFT, SDLK_RCTRL}},
-    {2, {SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_LSHIFT, SDLK_LCTRL}},
-    {3, {SDLK_i, SDLK_k, SDLK_j, SDLK_l, SDLK_b, SDLK_n}},
-    {4, {SDLK_KP8, SDLK_KP5, SDLK_KP4, SDLK_KP6, SDLK_KP0, SDLK_KP_PERIOD}},
-};
-
 TEST_F(Ohjaus, TheDefaultsAreTodaysKeyTableRowForRow)
 {
     const Ohjaimet o = oletusOhjaimet();
+    ASSERT_EQ(sizeof(keyTable) / sizeof(keyTable[0]), static_cast<size_t>(OHJATTAVIA));
     for (int p = 0; p < OHJATTAVIA; p++) {
-        EXPECT_EQ(vahimmatPelaajat(p), tanaan[p].vahintaan) << "pilot " << p + 1;
+        ASSERT_EQ(keyTable[p].slot, p);
+        // Pilot 1's keys always act: a count of none or one is the same rule.
+        EXPECT_EQ(std::max(vahimmatPelaajat(p), 1), keyTable[p].needPlayers) << "pilot " << p + 1;
         EXPECT_EQ(o.laite[p], 0);
         for (int b = 0; b < NAPPEJA; b++) {
             SCOPED_TRACE(testing::Message() << "pilot " << p + 1 << " " << napinNimi(b));
             EXPECT_EQ(o.nappi[p][b].laji, SIDONTA_NAPPAIN);
-            EXPECT_EQ(o.nappi[p][b].koodi, tanaan[p].keys[b]);
+            EXPECT_EQ(o.nappi[p][b].koodi, keyTable[p].keys[b]);
             EXPECT_TRUE(samaSidonta(ohjaimet.nappi[p][b], o.nappi[p][b])) << "the game starts on them";
         }
     }
@@ -307,46 +272,46 @@ TEST_F(Ohjaus, GamepadEventsSetAndClearTheBoundFlagsWithADeadZone)
     ohjaimet.nappi[1][NAPPI_AMPU] = Sidonta{SIDONTA_NAPPI, 1, 5, 0};
 
     akseli(0, 0, -KUOLLUT_ALUE - 1);
-    EXPECT_EQ(liput(0), 4) << "past the dead zone to the left";
+    EXPECT_EQ(flagsOf(0), 4) << "past the dead zone to the left";
     akseli(0, 0, -KUOLLUT_ALUE);
-    EXPECT_EQ(liput(0), 0) << "back within the dead zone";
+    EXPECT_EQ(flagsOf(0), 0) << "back within the dead zone";
     akseli(0, 0, 32767);
-    EXPECT_EQ(liput(0), 8);
+    EXPECT_EQ(flagsOf(0), 8);
     akseli(0, 0, -32768);
-    EXPECT_EQ(liput(0), 4) << "straight from right to left";
+    EXPECT_EQ(flagsOf(0), 4) << "straight from right to left";
     akseli(0, 0, 0);
     akseli(0, 1, 20000);
-    EXPECT_EQ(liput(0), 2) << "the stick pulled back is down";
+    EXPECT_EQ(flagsOf(0), 2) << "the stick pulled back is down";
     akseli(0, 1, -20000);
-    EXPECT_EQ(liput(0), 0) << "pushed forward is nothing of this layout";
+    EXPECT_EQ(flagsOf(0), 0) << "pushed forward is nothing of this layout";
     akseli(1, 0, -20000);
-    EXPECT_EQ(liput(0), 0) << "another gamepad's axis";
+    EXPECT_EQ(flagsOf(0), 0) << "another gamepad's axis";
 
     nappi(0, 0, true);
     nappi(0, 1, true);
     nappi(0, 2, true);
-    EXPECT_EQ(liput(0), 1 | 16 | 32);
+    EXPECT_EQ(flagsOf(0), 1 | 16 | 32);
     nappi(0, 1, false);
-    EXPECT_EQ(liput(0), 1 | 32);
+    EXPECT_EQ(flagsOf(0), 1 | 32);
     nappi(0, 0, false);
     nappi(0, 2, false);
-    EXPECT_EQ(liput(0), 0);
+    EXPECT_EQ(flagsOf(0), 0);
     nappi(1, 0, true);
-    EXPECT_EQ(liput(0), 0) << "gamepad 2's first button is not gamepad 1's";
-    EXPECT_EQ(liput(1), 0);
+    EXPECT_EQ(flagsOf(0), 0) << "gamepad 2's first button is not gamepad 1's";
+    EXPECT_EQ(flagsOf(1), 0);
 
     hattu(1, 0, SDL_HAT_LEFTUP);
-    EXPECT_EQ(liput(1), 4 | 1) << "a diagonal presses both";
+    EXPECT_EQ(flagsOf(1), 4 | 1) << "a diagonal presses both";
     hattu(1, 0, SDL_HAT_UP);
-    EXPECT_EQ(liput(1), 1);
+    EXPECT_EQ(flagsOf(1), 1);
     hattu(1, 0, SDL_HAT_CENTERED);
-    EXPECT_EQ(liput(1), 0);
+    EXPECT_EQ(flagsOf(1), 0);
     hattu(1, 1, SDL_HAT_UP);
-    EXPECT_EQ(liput(1), 0) << "another hat";
+    EXPECT_EQ(flagsOf(1), 0) << "another hat";
     nappi(1, 5, true);
-    EXPECT_EQ(liput(1), 16);
+    EXPECT_EQ(flagsOf(1), 16);
     nappi(1, 5, false);
-    EXPECT_EQ(liput(1), 0);
+    EXPECT_EQ(flagsOf(1), 0);
 }
 
 TEST_F(Ohjaus, AGamepadActsForThePilotsInPlayAndAlwaysReleases)
@@ -356,36 +321,36 @@ TEST_F(Ohjaus, AGamepadActsForThePilotsInPlayAndAlwaysReleases)
     players = 3;
     hattu(0, 0, SDL_HAT_RIGHT);
     nappi(0, 1, true);
-    EXPECT_EQ(liput(2), 8 | 16);
+    EXPECT_EQ(flagsOf(2), 8 | 16);
     players = 2;  // pilot 3 leaves play with its buttons held
     hattu(0, 0, SDL_HAT_LEFT);
-    EXPECT_EQ(liput(2), 16) << "no new press, but the right is let go";
+    EXPECT_EQ(flagsOf(2), 16) << "no new press, but the right is let go";
     nappi(0, 1, false);
-    EXPECT_EQ(liput(2), 0);
+    EXPECT_EQ(flagsOf(2), 0);
 }
 
 TEST_F(Ohjaus, ARemappedKeyFliesThePilotAndTheMenusKeepTheArrows)
 {
     ohjaimet.nappi[0][NAPPI_KAASU] = nappain(SDLK_e);
     ohjaimet.nappi[0][NAPPI_ALAS] = nappain(SDLK_q);
-    avain(SDLK_e, true);
-    EXPECT_EQ(liput(0), 1);
-    avain(SDLK_e, false);
-    avain(SDLK_UP, true);
-    EXPECT_EQ(liput(0), 0) << "the old key no longer thrusts";
+    send(SDLK_e, true);
+    EXPECT_EQ(flagsOf(0), 1);
+    send(SDLK_e, false);
+    send(SDLK_UP, true);
+    EXPECT_EQ(flagsOf(0), 0) << "the old key no longer thrusts";
     int valinta = 3;
     lueValikkoNapit(valinta, 5);
     EXPECT_EQ(valinta, 2) << "but moves the menus";
-    avain(SDLK_UP, false);
+    send(SDLK_UP, false);
     // Down still moves the menus too; Q, pilot 1's down now, moves them as pilot 1's Down did.
-    avain(SDLK_DOWN, true);
+    send(SDLK_DOWN, true);
     lueValikkoNapit(valinta, 5);
     EXPECT_EQ(valinta, 3);
-    avain(SDLK_DOWN, false);
-    avain(SDLK_q, true);
+    send(SDLK_DOWN, false);
+    send(SDLK_q, true);
     lueValikkoNapit(valinta, 5);
     EXPECT_EQ(valinta, 4);
-    avain(SDLK_q, false);
+    send(SDLK_q, false);
 }
 
 TEST_F(Ohjaus, ACaptureTakesTheNextInputAndMovesNothing)
@@ -397,12 +362,12 @@ TEST_F(Ohjaus, ACaptureTakesTheNextInputAndMovesNothing)
         Sidonta odotettu;
     };
     const Tapaus tapaukset[] = {
-        {"a key", [] { avain(SDLK_e, true); }, true, {SIDONTA_NAPPAIN, 0, SDLK_e, 0}},
-        {"an arrow", [] { avain(SDLK_UP, true); }, true, {SIDONTA_NAPPAIN, 0, SDLK_UP, 0}},
-        {"a shift", [] { avain(SDLK_LSHIFT, true); }, true, {SIDONTA_NAPPAIN, 0, SDLK_LSHIFT, 0}},
-        {"escape is the way out", [] { avain(SDLK_ESCAPE, true); }, false, {}},
-        {"enter is the menus'", [] { avain(SDLK_RETURN, true); }, false, {}},
-        {"a key's release", [] { avain(SDLK_e, false); }, false, {}},
+        {"a key", [] { send(SDLK_e, true); }, true, {SIDONTA_NAPPAIN, 0, SDLK_e, 0}},
+        {"an arrow", [] { send(SDLK_UP, true); }, true, {SIDONTA_NAPPAIN, 0, SDLK_UP, 0}},
+        {"a shift", [] { send(SDLK_LSHIFT, true); }, true, {SIDONTA_NAPPAIN, 0, SDLK_LSHIFT, 0}},
+        {"escape is the way out", [] { send(SDLK_ESCAPE, true); }, false, {}},
+        {"enter is the menus'", [] { send(SDLK_RETURN, true); }, false, {}},
+        {"a key's release", [] { send(SDLK_e, false); }, false, {}},
         {"a gamepad button", [] { nappi(1, 4, true); }, true, {SIDONTA_NAPPI, 1, 4, 0}},
         {"a hat", [] { hattu(0, 1, SDL_HAT_DOWN); }, true, {SIDONTA_HATTU, 0, 1, SDL_HAT_DOWN}},
         {"an axis well over", [] { akseli(0, 3, -KAAPPAUS_RAJA - 1); }, true, {SIDONTA_AKSELI, 0, 3, -1}},
@@ -417,7 +382,7 @@ TEST_F(Ohjaus, ACaptureTakesTheNextInputAndMovesNothing)
             EXPECT_TRUE(samaSidonta(kaappaus.sidonta, t.odotettu));
         }
         for (int i = 0; i < OHJATTAVIA; i++)
-            EXPECT_EQ(liput(i), 0);
+            EXPECT_EQ(flagsOf(i), 0);
         EXPECT_EQ(valikkonapit.ylos, 0);
         entterpressed = escpressed = false;
     }
@@ -438,14 +403,14 @@ TEST_F(Ohjaus, TheScreenBindsThePressedInputRefusesADuplicateAndCancels)
     EXPECT_TRUE(k.odottaa);
     EXPECT_TRUE(kaappaus.paalla);
     EXPECT_NE(std::string(k.viesti).find("pilot 1 thrust (up)"), std::string::npos) << k.viesti;
-    avain(SDLK_e, true);
+    send(SDLK_e, true);
     EXPECT_FALSE(ohjainruudunAskel(k));
     EXPECT_FALSE(k.odottaa);
     EXPECT_FALSE(kaappaus.paalla);
     EXPECT_EQ(ohjaimet.nappi[0][NAPPI_KAASU].koodi, SDLK_e);
     EXPECT_STREQ(k.viesti, "pilot 1 thrust is now e");
     EXPECT_TRUE(k.muutettu);
-    avain(SDLK_e, false);
+    send(SDLK_e, false);
 
     // Right to pilot 2, down to its fire; pilot 1's E is refused there, naming the holder.
     valikkonapit.oikea = 1;
@@ -455,18 +420,18 @@ TEST_F(Ohjaus, TheScreenBindsThePressedInputRefusesADuplicateAndCancels)
     EXPECT_EQ(k.rivi, RIVI_NAPIT + NAPPI_AMPU);
     entterpressed = true;
     ohjainruudunAskel(k);
-    avain(SDLK_e, true);
+    send(SDLK_e, true);
     ohjainruudunAskel(k);
     EXPECT_STREQ(k.viesti, "e is already pilot 1 thrust: not changed");
     EXPECT_EQ(ohjaimet.nappi[1][NAPPI_AMPU].koodi, SDLK_LSHIFT);
-    avain(SDLK_e, false);
+    send(SDLK_e, false);
     // Its own key again is no duplicate.
     entterpressed = true;
     ohjainruudunAskel(k);
-    avain(SDLK_LSHIFT, true);
+    send(SDLK_LSHIFT, true);
     ohjainruudunAskel(k);
     EXPECT_STREQ(k.viesti, "pilot 2 fire is now left shift");
-    avain(SDLK_LSHIFT, false);
+    send(SDLK_LSHIFT, false);
 
     // Escape cancels a wait and the screen stays; arrows during a wait are the new input.
     entterpressed = true;

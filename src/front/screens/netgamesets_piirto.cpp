@@ -31,7 +31,9 @@ void piirraNetAsetukset(int selection, const NetAsetukset& a, bool gamestarted)
 
     const int rivit = viimeinenNetRivi(gamestarted) + 1;
     const int paikallisia = hostpeli ? hosteja : joinaavia;
-    aloitaValikkoKuva(TAUSTAKUVA, -24, RIVI0 - 2.0f * rivit + 0.5f - 0.8f * paikallisia, 16, RIVI0 + 4);
+    // Room below the rows for a line of keys per pilot at this machine.
+    const float ala = RIVI0 - 2.0f * rivit + 0.5f - (paikallisia > 0 ? 0.5f + 0.8f * paikallisia : 0);
+    aloitaValikkoKuva(TAUSTAKUVA, -24, ala, 16, RIVI0 + 4);
     valikkoTeksti(-12, RIVI0 + 2.5f, "game settings menu");
     for (int i = 0; i < rivit; i++) {
         const float y = RIVI0 - 2.0f * i;
@@ -40,7 +42,7 @@ void piirraNetAsetukset(int selection, const NetAsetukset& a, bool gamestarted)
     }
     // The keys of the pilots at this machine.
     glColor4f(1, 0.6f, 0.2f, 1);
-    piirraPilottienNapit(-22, RIVI0 - 2.0f * rivit + 0.3f, paikallisia, false);
+    piirraPilottienNapit(-22, RIVI0 - 2.0f * rivit - 0.2f, paikallisia, false);
     glColor4f(1, 0, 0, 1);
     if (selection >= 0 && selection < rivit)
         piirraValikkoNuoli(-6.5f, nuolenY(RIVI0 - 2.0f * selection), 0.22f, 0.3f, 0.3f, false);
