@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "polut.h"
 #include "tiedosto.h"
 
 namespace {
@@ -433,11 +434,11 @@ Ohjaimet lataaOhjaimet(const char* polku)
     return o;
 }
 
-bool tallennaOhjaimet(const Ohjaimet& o, const char* polku)
+bool tallennaOhjaimet(const Ohjaimet& o)
 {
     std::string t = ohjaintenTeksti(o);
     char syy[512];
-    if (tallennaTurvallisesti(polku, t.data(), t.size(), syy, sizeof(syy)))
+    if (tallennaOma(ohjainTiedosto(), t.data(), t.size(), syy, sizeof(syy)))
         return true;
     std::printf("Saving the controls not finished\n%s\n", syy);
     return false;

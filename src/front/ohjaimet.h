@@ -66,7 +66,7 @@ bool lueSidonta(const char* teksti, Sidonta* s);
 const char* napinNimi(int nappi);  // "thrust", "down", "left", "right", "fire", "special"
 
 // --- The file ---
-// Where the controls are kept: beside the settings.
+// The name of the player's file the controls are kept in, beside the settings (omaTiedosto).
 const char* ohjainTiedosto();
 // The text of the file: a comment line, then for each pilot "pilot N device = ..." and one
 // "pilot N button = binding" line per button.
@@ -79,8 +79,9 @@ void lueOhjaimet(const char* teksti, Ohjaimet& o);
 // The file at `polku`, or the defaults when there is none (a file that cannot be read is
 // named on standard output).
 Ohjaimet lataaOhjaimet(const char* polku);
-// The atomic save of the settings; false and a line on standard output when it fails.
-bool tallennaOhjaimet(const Ohjaimet& o, const char* polku);
+// Saves the player's controls file as the settings are saved (tallennaOma: whole or not at all);
+// false and a line on standard output when it fails.
+bool tallennaOhjaimet(const Ohjaimet& o);
 
 // --- Gamepads ---
 // Opens every joystick SDL finds (the joystick subsystem is started here), lists them on

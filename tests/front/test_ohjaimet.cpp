@@ -18,6 +18,7 @@
 #include "main.h"
 #include "ohjaimet.h"
 #include "ohjainruutu.h"
+#include "polut.h"
 #include "test_sdl_jono.h"
 
 namespace {
@@ -227,39 +228,49 @@ TEST_F(Ohjaus, AnInputTwoMatchButtonsClaimGoesToTheFirstOrToTheFileOverADefault)
     EXPECT_EQ(lue("pilot 1 fire = none\npilot 2 fire = none\n", o), "");
 }
 
-TEST_F(Ohjaus, TheFileIsSavedAtomicallyAndAMissingOrStrangeOneMeansDefaults)
+TEST_F(Ohjaus, TheFileIsSavedAsThePlayersOwnAndAMissingOrStrangeOneMeansDefaults)
 {
-    const std::string p = polku("controls.txt");
+    // The player's files in the scratch folder, as an installed game keeps them in its own.
+    const Polut ennen = polut();
+    Polut omat = ennen;
+    omat.omat = kansio;
+    omat.tallentuu = true;
+    ASSERT_TRUE(otaPolutKayttoon(omat));
+    const std::string p = omaTiedosto(ohjainTiedosto());
+    EXPECT_EQ(p, polku("controls.txt")) << "beside the settings";
+    EXPECT_EQ(omaTiedosto("sets.txt"), polku("sets.txt"));
+
     testing::internal::CaptureStdout();
     Ohjaimet o = lataaOhjaimet(p.c_str());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "no file is no fault";
     EXPECT_EQ(ohjaintenTeksti(o), ohjaintenTeksti(oletusOhjaimet()));
 
     o.nappi[0][NAPPI_KAASU] = nappain(SDLK_e);
-    ASSERT_TRUE(tallennaOhjaimet(o, p.c_str()));
+    ASSERT_TRUE(tallennaOhjaimet(o));
     EXPECT_EQ(sisalto(p), ohjaintenTeksti(o));
     EXPECT_EQ(lataaOhjaimet(p.c_str()).nappi[0][NAPPI_KAASU].koodi, SDLK_e);
 
-    // A folder where the file should be: read as defaults and said; the save fails and says so.
-    const std::string kansioPolku = polku("folder");
-    ASSERT_EQ(mkdir(kansioPolku.c_str(), 0755), 0);
-    testing::internal::CaptureStdout();
-    o = lataaOhjaimet(kansioPolku.c_str());
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("cannot be read"), std::string::npos);
-    EXPECT_EQ(o.nappi[0][NAPPI_KAASU].koodi, SDLK_UP);
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(tallennaOhjaimet(o, kansioPolku.c_str()));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Saving the controls not finished"), std::string::npos);
-
-    // An unwritable folder leaves the old file byte for byte.
+    // An unwritable folder leaves the old file byte for byte, and says so.
     if (geteuid() != 0) {
         ASSERT_EQ(chmod(kansio.c_str(), 0555), 0);
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(tallennaOhjaimet(oletusOhjaimet(), p.c_str()));
-        testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(tallennaOhjaimet(oletusOhjaimet()));
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("Saving the controls not finished"), std::string::npos);
         chmod(kansio.c_str(), 0755);
         EXPECT_EQ(lataaOhjaimet(p.c_str()).nappi[0][NAPPI_KAASU].koodi, SDLK_e);
     }
+
+    // A folder where the file should be: read as defaults and said; the save fails and says so.
+    ASSERT_EQ(std::remove(p.c_str()), 0);
+    ASSERT_EQ(mkdir(p.c_str(), 0755), 0);
+    testing::internal::CaptureStdout();
+    o = lataaOhjaimet(p.c_str());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("cannot be read"), std::string::npos);
+    EXPECT_EQ(o.nappi[0][NAPPI_KAASU].koodi, SDLK_UP);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(tallennaOhjaimet(o));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Saving the controls not finished"), std::string::npos);
+    otaPolutKayttoon(ennen);
 }
 
 // --- Input through SDL's event queue ---

@@ -360,7 +360,7 @@ void Player::piirraGraffat()
     valitseVari(tiimi);
 
     if (verkko) {
-        tekstiEranaan(-1, 1, 0, netnick[numero], 0.3f);
+        tekstiEranaan(-1, 1, 0, pelaajanNimi[numero], 0.3f);
     } else {
         tekstiEranaan(-1, 1, 0, "player", 0.3f);
         tekstiEranaan(1, 1, 0, nro, 0.3f);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "aikaleimat.h"
 #include "Menu.h"
 #include "Sets.h"
 #include "glapi.h"
@@ -153,6 +154,7 @@ void lopetaValikkoKuva()
 {
     paataValikkoKuva();
     SDL_GL_SwapBuffers();
+    aikaleima("menupicture");
 }
 
 void drawmenu(int selection)

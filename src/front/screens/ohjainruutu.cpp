@@ -159,6 +159,6 @@ void ohjainmenu()
     }
     lopetaOdotus(k);
     if (k.muutettu)
-        tallennaOhjaimet(ohjaimet, ohjainTiedosto());
+        tallennaOhjaimet(ohjaimet);
     tyhjennaValikkoNapit();
 }
