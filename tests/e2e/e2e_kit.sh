@@ -48,7 +48,9 @@ need_display_and_data()
 port_holders()
 {
     command -v ss >/dev/null || { echo "ss (iproute2) is needed to see who holds port $1"; return 1; }
-    held=$(ss -Htanp "sport = :$1" 2>/dev/null)
+    # A connection in TIME-WAIT (a test before closed its end first) belongs to no program and
+    # does not keep the game from listening: SDL_net opens its port with SO_REUSEADDR.
+    held=$(ss -Htanp "sport = :$1" 2>/dev/null | grep -v '^TIME-WAIT')
     [ -z "$held" ] && return 0
     echo "$held"
     return 1
