@@ -207,6 +207,8 @@ struct Taustalla {
             saie.join();
         return tulos;
     }
+    // A test that gave up early still stops the server before the records go.
+    ~Taustalla() { lopeta(); }
 };
 
 } // namespace
@@ -227,6 +229,8 @@ TEST_F(Palvelinta, AMatchWhoseHumansLeftEndsAndTheLobbyOpensAgain)
     EXPECT_NE(loki().find("end: match 1 after"), std::string::npos);
     EXPECT_NE(loki().find(": every human left"), std::string::npos) << loki();
     EXPECT_NE(loki().find("figures: match 1: frames "), std::string::npos);
+    EXPECT_EQ(loki().find("frames 0,"), std::string::npos) << loki();
+    EXPECT_EQ(loki().find("sent 0 bytes"), std::string::npos) << loki();
     PalvelinAsiakas b;
     ASSERT_TRUE(b.liity(portti, "beta"));
     ASSERT_TRUE(odotaRivia(lokinPolku, "join: connection 1 127.0.0.1:", 3000));
@@ -274,4 +278,27 @@ TEST_F(Palvelinta, AStopDuringTheMatchEndsItForTheClients)
     EXPECT_NE(l.find("end: match 1 after"), std::string::npos);
     EXPECT_NE(l.find(": the server was stopped"), std::string::npos) << l;
     EXPECT_NE(l.find("stop: during match 1"), std::string::npos) << l;
+}
+
+TEST_F(Palvelinta, AClientThatNeverAnswersTheStartIsDroppedAndTheMatchGoesOn)
+{
+    heti(4, 1, 1);
+    palvelin.asetukset.aloittajia = 2;
+    Taustalla s;
+    s.aloita();
+    PalvelinAsiakas a, mykka;
+    ASSERT_TRUE(a.liity(portti, "alpha"));
+    ASSERT_TRUE(mykka.liity(portti, "mute"));
+    // It keeps talking, so no time-out drops it, but it never says "alku huomattu".
+    mykka.alkuSanottu = mykka.tiimitSanottu = true;
+    const int alku = verkkoAika();
+    for (int k = 0; k < 2000 && !a.sai(Tavut("pal")); k++) {
+        a.odota(Tavut("pal"), 5);
+        mykka.kierros();
+        (void)!send(mykka.fd, "Moi!", 5, MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    ASSERT_TRUE(a.sai(Tavut("pal"))) << loki();
+    EXPECT_GE(verkkoAika() - alku, 4500);
+    EXPECT_NE(loki().find("(\"mute\"): it did not answer the start"), std::string::npos) << loki();
+    EXPECT_EQ(s.lopeta(), 0);
 }
