@@ -123,6 +123,8 @@ TEST_F(Palvelinta, EnoughHumansStartTheCountdownInChatAndItRunsOut)
         EXPECT_TRUE(c->sai(chatRivi("the match starts")));
     }
     const std::string l = loki();
+    EXPECT_NE(l.find("connect: connection 1 from 127.0.0.1:"), std::string::npos) << l;
+    EXPECT_NE(l.find("connect: connection 2 from 127.0.0.1:"), std::string::npos) << l;
     EXPECT_NE(l.find("join: connection 1 127.0.0.1:"), std::string::npos) << l;
     EXPECT_NE(l.find(": \"alpha\""), std::string::npos) << l;
     EXPECT_NE(l.find(": \"beta\""), std::string::npos) << l;
