@@ -85,6 +85,14 @@ protected:
         tapahtuma(e);
     }
 
+    // Enter on the screen: the message it leaves.
+    static std::string enter(OhjainKursori& k)
+    {
+        entterpressed = true;
+        ohjainruudunAskel(k);
+        return k.viesti;
+    }
+
     std::string polku(const char* nimi) const { return kansio + "/" + nimi; }
     static std::string sisalto(const std::string& p)
     {
@@ -493,9 +501,7 @@ TEST_F(Ohjaus, TheDeviceRowStepsThroughTheGamepadsFoundAndPassesOverOneInUse)
     ASSERT_EQ(k.rivi, RIVI_LAITE);
 
     // Pilot 1 takes gamepad 1 and flies by its stick.
-    entterpressed = true;
-    ohjainruudunAskel(k);
-    EXPECT_STREQ(k.viesti, "pilot 1: gamepad 1");
+    EXPECT_EQ(enter(k), "pilot 1: gamepad 1");
     EXPECT_EQ(ohjaimet.laite[0], 1);
     EXPECT_TRUE(samaSidonta(ohjaimet.nappi[0][NAPPI_VASEN], Sidonta{SIDONTA_AKSELI, 0, 0, -1}));
     akseli(0, 0, -20000);
@@ -508,14 +514,10 @@ TEST_F(Ohjaus, TheDeviceRowStepsThroughTheGamepadsFoundAndPassesOverOneInUse)
     // Pilot 2's next device would be gamepad 1, which pilot 1 has: it gets gamepad 2, by its hat.
     valikkonapit.oikea = 1;
     ohjainruudunAskel(k);
-    entterpressed = true;
-    ohjainruudunAskel(k);
-    EXPECT_STREQ(k.viesti, "pilot 2: gamepad 2");
+    EXPECT_EQ(enter(k), "pilot 2: gamepad 2");
     EXPECT_TRUE(samaSidonta(ohjaimet.nappi[1][NAPPI_VASEN], Sidonta{SIDONTA_HATTU, 1, 0, SDL_HAT_LEFT}));
     // ...and then its own keys again.
-    entterpressed = true;
-    ohjainruudunAskel(k);
-    EXPECT_STREQ(k.viesti, "pilot 2: the keyboard, its own keys");
+    EXPECT_EQ(enter(k), "pilot 2: the keyboard, its own keys");
     EXPECT_EQ(ohjaimet.laite[1], 0);
     for (int b = 0; b < NAPPEJA; b++)
         EXPECT_TRUE(samaSidonta(ohjaimet.nappi[1][b], oletusSidonta(1, b))) << napinNimi(b);
@@ -525,18 +527,12 @@ TEST_F(Ohjaus, TheDeviceRowStepsThroughTheGamepadsFoundAndPassesOverOneInUse)
     ohjaimet.nappi[2][NAPPI_KAASU] = nappain(SDLK_UP);
     valikkonapit.vasen = 1;
     ohjainruudunAskel(k);
-    entterpressed = true;
-    ohjainruudunAskel(k);
-    EXPECT_STREQ(k.viesti, "pilot 1: gamepad 2");
-    entterpressed = true;
-    ohjainruudunAskel(k);
-    EXPECT_STREQ(k.viesti, "pilot 1: gamepad 1");
+    EXPECT_EQ(enter(k), "pilot 1: gamepad 2");
+    EXPECT_EQ(enter(k), "pilot 1: gamepad 1");
     EXPECT_EQ(ohjaimet.laite[0], 1);
     // With every other device held, the device stays and the refusal is said.
     asetaPeliohjain(ohjaimet, 3, 1, 0);
-    entterpressed = true;
-    ohjainruudunAskel(k);
-    EXPECT_STREQ(k.viesti, "up is already pilot 3 thrust: device not changed");
+    EXPECT_EQ(enter(k), "up is already pilot 3 thrust: device not changed");
     EXPECT_EQ(ohjaimet.laite[0], 1);
 }
 
