@@ -6,6 +6,10 @@
 #include "Define.h"
 
 // --- Textures (glapi.cpp) ---
+struct SDL_Surface;
+// Decodes an image file, or gives null and the reason in `syy`. Only a regular file is
+// opened: a named pipe or a device in its place would hold the start up for ever.
+SDL_Surface* avaaKuva(const char* polku, const char*& syy);
 extern unsigned int texture[TEKSTUUREJA]; // GL texture names by slot; 0 = slot never filled
 extern unsigned int tiimitexture;         // the team ring, also in slot 42
 extern float letterwidth[256];            // advance of each character, in glyph half-widths

@@ -91,18 +91,31 @@ for t in "$run"/textures/*; do
     if [ -z "$first" ]; then first=${t##*/}; continue; fi
     ln -s "$t" "textures/${t##*/}"
 done
-# The match textures are loaded after the intro: Enter skips it.
-SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt &
-pid=$!
-if "$xprobe" size Zarnu 30 > /dev/null; then
-    w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1)
-    xdotool windowfocus "$w" 2>/dev/null
-    xdotool key --window "$w" Return 2>/dev/null
-fi
-wait $pid; code=$?
+# startskip: starts the game and skips the intro with Enter (the match textures are loaded
+# after it); the exit status is in $code.
+startskip()
+{
+    SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt &
+    pid=$!
+    if "$xprobe" size Zarnu 30 > /dev/null; then
+        w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1)
+        xdotool windowfocus "$w" 2>/dev/null
+        xdotool key --window "$w" Return 2>/dev/null
+    fi
+    wait $pid; code=$?
+}
+startskip
 [ $code -eq 1 ] || { cat err.txt; fail "a missing texture exited $code, not 1"; }
 grep -q "^Cannot load data file \"textures/" err.txt || { cat err.txt; fail "the missing texture is not named"; }
 grep -q "Start the game from its run folder" err.txt && { cat err.txt; fail "a missing file in a present folder blamed the run folder"; }
+# A named pipe in place of that texture is refused as a damaged one is, not read for ever.
+mkfifo "textures/$first"
+t0=$(date +%s)
+startskip
+[ $code -eq 1 ] || { cat err.txt; fail "a texture that is a named pipe exited $code, not 1"; }
+grep -qx "Cannot load data file \"textures/$first\": not a regular file" err.txt ||
+    { cat err.txt; fail "the named pipe texture is not named as such"; }
+[ $(( $(date +%s) - t0 )) -lt 30 ] || fail "the named pipe texture took $(( $(date +%s) - t0 )) s"
 rm -rf textures
 SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt; code=$?
 [ $code -eq 1 ] || { cat err.txt; fail "no textures folder exited $code, not 1"; }

@@ -52,9 +52,10 @@ int eraantynytFreimi()
 
 void loadTexture(const char* filename, unsigned int* nimi)
 {
-    SDL_Surface* kuva = IMG_Load(filename);
+    const char* syy = nullptr;
+    SDL_Surface* kuva = avaaKuva(filename, syy);
     if (!kuva)
-        missingDataFile(filename, IMG_GetError());
+        missingDataFile(filename, syy);
     const SDL_PixelFormat* f = kuva->format;
     const bool rgb = f->BytesPerPixel == 3 && f->Rmask == 0x0000ff && f->Gmask == 0x00ff00 && f->Bmask == 0xff0000;
     if (!rgb || kuva->pitch != ((kuva->w * 3 + 3) & ~3)) {
