@@ -186,6 +186,60 @@ TEST_F(Lobby, EachPilotTakesItsSlotsNameOnBothSides)
         EXPECT_STREQ(pelaajanNimi[p], odotetut[p]) << "client, pilot " << p;
 }
 
+// Lines of the captured output that start with `alku`.
+int rivejaAlkaen(const std::string& teksti, const std::string& alku)
+{
+    int n = 0;
+    for (size_t k = 0; k < teksti.size();) {
+        size_t loppu = teksti.find('\n', k);
+        if (loppu == std::string::npos)
+            loppu = teksti.size();
+        if (teksti.compare(k, alku.size(), alku) == 0)
+            n++;
+        k = loppu + 1;
+    }
+    return n;
+}
+
+TEST_F(Lobby, ChatFloodIsLoggedUpToARateThenCounted)
+{
+    // 500 chat lines at once, on the host from a client and on a client from the host: the
+    // log takes a line per message up to its burst, then says how many it left out.
+    Tavut rivi = Tavut("\x78\xe4\x74", 3) + teksti("vieras    :tulva\nrivi;");
+    for (int puoli = 0; puoli < 2; puoli++) {
+        SCOPED_TRACE(puoli == 0 ? "host" : "client");
+        const std::string alku = puoli == 0 ? "chat from 1: " : "chat: ";
+        SDL_Delay(2100);   // the burst is whole again
+        testing::internal::CaptureStdout();
+        for (int k = 0; k < 500; k++) {
+            Tavut m = rivi;
+            if (puoli == 0)
+                hostNetKasittele(1, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+            else
+                joinwaitKasittele(0, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        }
+        SDL_Delay(250);
+        Tavut m = rivi;
+        if (puoli == 0)
+            hostNetKasittele(1, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        else
+            joinwaitKasittele(0, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        std::string loki = testing::internal::GetCapturedStdout();
+        int kirjattu = rivejaAlkaen(loki, alku);
+        EXPECT_GE(kirjattu, 20);
+        EXPECT_LE(kirjattu, 25) << "a flood is bounded";
+        EXPECT_EQ(rivejaAlkaen(loki, "(chat: "), 1) << loki.substr(loki.size() > 400 ? loki.size() - 400 : 0);
+        int pois = -1;
+        size_t k = loki.find("(chat: ");
+        if (k != std::string::npos)
+            std::sscanf(loki.c_str() + k, "(chat: %d lines not logged)", &pois);
+        EXPECT_EQ(kirjattu + pois, 501);
+        // A message is one line: its line end is not written out.
+        EXPECT_NE(loki.find(alku + "vieras    :tulva?rivi;\n"), std::string::npos);
+        EXPECT_STREQ(chatbuffer[0], "vieras    :tulva\nrivi;") << "the chat screen still shows every line";
+    }
+}
+
 TEST_F(Lobby, TeamChangesOnlyForOwnSlots)
 {
     TestiKlientti a, b;

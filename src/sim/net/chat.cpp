@@ -1,6 +1,7 @@
 // Chat in the lobby: lines shown, the editor, and lines sent to and from the host.
 #include "chat.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "Sets.h"
@@ -89,6 +90,36 @@ void alustaChat()
 {
     tyhjennaChatBufferi();
     tyhjennaKirjotusBufferi();
+}
+
+void kirjaaChatRivi(const char* alku, const char* teksti, int pituus)
+{
+    // Lines the log may take now: they come back at CHATLOKI_SEKUNNISSA a second.
+    static double vara = CHATLOKI_PURSKE;
+    static int edellinen = verkkoAika();
+    static int poisjatetty = 0;
+    int nyt = verkkoAika();
+    vara += (nyt - edellinen) * (CHATLOKI_SEKUNNISSA / 1000.0);
+    if (vara > CHATLOKI_PURSKE)
+        vara = CHATLOKI_PURSKE;
+    edellinen = nyt;
+    if (vara < 1) {
+        poisjatetty++;
+        return;
+    }
+    vara -= 1;
+    if (poisjatetty > 0) {
+        std::printf("(chat: %i lines not logged)\n", poisjatetty);
+        poisjatetty = 0;
+    }
+    char rivi[CHATRIVIMAX + 1];
+    int n = 0;
+    for (; n < pituus && n < CHATRIVIMAX && teksti[n]; n++) {
+        unsigned char c = static_cast<unsigned char>(teksti[n]);
+        rivi[n] = c < 32 || c == 127 ? '?' : static_cast<char>(c);
+    }
+    rivi[n] = 0;
+    std::printf("%s%s\n", alku, rivi);
 }
 
 void lisaaRivi(const char* data, int pituus)

@@ -26,6 +26,13 @@ void tekstiValmis();
 void lahetaRiviKlienteille(const char* teksti, int pituus);
 void lahetaRiviHostille(const char* teksti, int pituus);
 void alustaChat();
+// A received chat line to standard output, as one line after `alku` (control characters, a
+// line end among them, written as "?"). The log takes CHATLOKI_PURSKE lines at once and
+// CHATLOKI_SEKUNNISSA a second after that, so a flood cannot fill a disk; the lines left out
+// are counted, and the count goes out before the next line that is written.
+const int CHATLOKI_PURSKE = 20;
+const int CHATLOKI_SEKUNNISSA = 10;
+void kirjaaChatRivi(const char* alku, const char* teksti, int pituus);
 void tyhjennaKirjotusBufferi();
 void tyhjennaChatBufferi();
 void tyhjennaChatRivi(int rivi);

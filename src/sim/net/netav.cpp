@@ -255,7 +255,9 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
     }
     if (result >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
         lisaaRivi(m + 3, result - 3);
-        std::printf("chat from %i: %.*s\n", i, result - 4, m + 3);
+        char alku[24];
+        std::snprintf(alku, sizeof(alku), "chat from %i: ", i);
+        kirjaaChatRivi(alku, m + 3, result - 4);
         for (int k = 1; k < PELAAJIA; k++)
             if (tcpsoketit[k].soketti && tila[k] >= 0)
                 lahetaSoketille(k, msg, result);

@@ -135,7 +135,7 @@ void joinwaitKasittele(int, unsigned char* msg, int result2)
         valmiinaalottamaan = true;
     } else if (result2 >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
         lisaaRivi(m + 3, result2 - 3);
-        std::printf("chat: %.*s\n", result2 - 4, m + 3);
+        kirjaaChatRivi("chat: ", m + 3, result2 - 4);
     }
 }
 
