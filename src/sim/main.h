@@ -101,6 +101,12 @@ void waitFrame();
 // Sets the game's OpenGL, resizable video mode at the desktop depth and reads the real size
 // back into screenwidth/screenheight; on failure says why on standard error and returns false.
 bool asetaVideotila(int width, int height, bool fullscreen);
+// The smallest window the menus and the match still fit in.
+const int PIENIN_LEVEYS = 320;
+const int PIENIN_KORKEUS = 240;
+// Moves a window size within the smallest usable one and the largest SDL and X accept at
+// the desktop depth; true when it had to move.
+bool rajaaIkkunanKoko(int& width, int& height);
 // A data file the game cannot do without is missing or unreadable: name it and stop.
 void missingDataFile(const char* path, const char* why);
 

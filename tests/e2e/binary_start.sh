@@ -72,6 +72,16 @@ for wh in 100000x100000 65536x2 20000x600; do
     cmp -s sets.txt sets.before || fail "$wh: sets.txt was rewritten"
 done
 
+# Sizes too small to use ("-1" reads as 1): the smallest usable size on that side, said in
+# one line.
+for case in "1 1 320x240" "10 10 320x240" "640 1 640x240" "-1 480 320x480"; do
+    set -- $case
+    printf 'screenwidth=%s;\r\nscreenheight=%s;\r\n[]\r\n' "$1" "$2" > sets.txt
+    startclose "$1x$2" "$3"
+    grep -q "window of \"sets.txt\" is too small; a $3 window is used instead" err.txt ||
+        { cat err.txt; fail "$1x$2: no line naming the small size"; }
+done
+
 # A named pipe or a folder in place of the settings: the defaults, said in one line, and no
 # start that blocks for ever on the pipe.
 rm -f sets.txt; mkfifo sets.txt

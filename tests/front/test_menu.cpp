@@ -362,6 +362,77 @@ TEST_F(Menu, StartUpVideoModeFallsBackFromARefusedModeTo640x480AndStoresIt)
     kieltaaKoko = false;
 }
 
+TEST_F(Menu, StartUpWindowTooSmallIsRaisedToTheSmallestUsableSize)
+{
+    // "-1" in the file is read as 1: a 1x1 window has no room for a menu.
+    struct {
+        int w, h;
+        int w2, h2;
+    } const tapaukset[] = {
+        {1, 1, 320, 240}, {10, 10, 320, 240}, {640, 1, 640, 240}, {1, 480, 320, 480}, {0, 0, 320, 240},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << t.w << "x" << t.h);
+        sets->width = screenwidth = t.w;
+        sets->height = screenheight = t.h;
+        sets->fullscreen = 0;
+        kieltaaKoko = kieltaaIkkuna = kieltaaPieni = false;
+        pyynnot.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(avaaAloitusVideotila(valeVideotila));
+        std::string virhe = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(pyynnot.size(), 1u);
+        EXPECT_EQ(pyynnot[0].w, t.w2);
+        EXPECT_EQ(pyynnot[0].h, t.h2);
+        EXPECT_EQ(sets->width, t.w2) << "what a later save writes";
+        EXPECT_EQ(sets->height, t.h2);
+        char odotettu[160];
+        std::snprintf(odotettu, sizeof(odotettu),
+                      "The %dx%d window of \"sets.txt\" is too small; a %dx%d window is used instead\n", t.w, t.h,
+                      t.w2, t.h2);
+        EXPECT_EQ(virhe, odotettu);
+    }
+    // The smallest usable size itself is taken as it is, without a word.
+    sets->width = screenwidth = 320;
+    sets->height = screenheight = 240;
+    pyynnot.clear();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(avaaAloitusVideotila(valeVideotila));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(pyynnot.size(), 1u);
+    EXPECT_EQ(pyynnot[0].w, 320);
+}
+
+TEST_F(Menu, AResizeIsKeptWithinWhatTheVideoLayerAccepts)
+{
+    // A row of a surface holds at most 65535 bytes, a window side at most 32767 pixels; the
+    // smallest usable window is 320x240.
+    const int bpp = screenbpp;
+    struct {
+        int bpp, w, h;
+        int w2, h2;
+        bool rajattu;
+    } const tapaukset[] = {
+        {32, 1000, 750, 1000, 750, false},
+        {32, 16383, 600, 16383, 600, false},
+        {32, 16384, 600, 16383, 600, true},
+        {24, 30000, 40000, 21845, 32767, true},
+        {16, 40000, 700, 32767, 700, true},
+        {32, 100, 100, 320, 240, true},
+        {32, 319, 240, 320, 240, true},
+        {32, 320, 239, 320, 240, true},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << t.w << "x" << t.h << " at " << t.bpp << " bits");
+        screenbpp = t.bpp;
+        int w = t.w, h = t.h;
+        EXPECT_EQ(rajaaIkkunanKoko(w, h), t.rajattu);
+        EXPECT_EQ(w, t.w2);
+        EXPECT_EQ(h, t.h2);
+    }
+    screenbpp = bpp;
+}
+
 TEST_F(Menu, ResolutionStepsThroughTheModesLargestFirst)
 {
     SDL_Rect suuri = {0, 0, 1024, 768}, keski = {0, 0, 800, 600}, pieni = {0, 0, 640, 480};

@@ -26,8 +26,20 @@ bool avaaAloitusVideotila(VideotilanAsettaja aseta)
 {
     bool kokoNaytto = sets->fullscreen > 0;
     int leveys = screenwidth, korkeus = screenheight;
-    if (aseta(leveys, korkeus, kokoNaytto))
+    // A sliver of a window ("-1" in the file reads as 1) has no room for a menu: the smallest
+    // usable size on that side, remembered in the record like the fallback below.
+    int w = leveys < PIENIN_LEVEYS ? PIENIN_LEVEYS : leveys;
+    int h = korkeus < PIENIN_KORKEUS ? PIENIN_KORKEUS : korkeus;
+    if (w != leveys || h != korkeus)
+        std::fprintf(stderr, "The %dx%d window of \"sets.txt\" is too small; a %dx%d window is used instead\n",
+                     leveys, korkeus, w, h);
+    if (aseta(w, h, kokoNaytto)) {
+        if (w != leveys || h != korkeus) {
+            sets->width = w;
+            sets->height = h;
+        }
         return true;
+    }
     // No such mode, or a window the display cannot give: a small window, remembered in the
     // record so that the next save asks for it (the file itself is not written here).
     if (!kokoNaytto)
