@@ -668,6 +668,13 @@ TEST_F(Klientti, MatchMessagesBeforeTheStartAreDroppedAndWhatFollowsIsHandled)
         EXPECT_STREQ(chatbuffer[0], "host      :hei;");
         EXPECT_EQ(joinsoketti.saapuneita, 0);
     }
+    // The fragment and what follows it in one read: only the fragment goes.
+    alustaJoinLobby();
+    alustaChat();
+    hostiLahettaa(Tavut("pal\x02\x10\x20", 6) + Tavut("\x78\xe4\x74", 3) + teksti("host      :yhdessa;") +
+                  teksti("quiting..;"));
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
+    EXPECT_STREQ(chatbuffer[0], "host      :yhdessa;");
     // After "kaikki kunnossa" the match is about to begin: its first state waits for it.
     alustaJoinLobby();
     Tavut tila = Tavut("pal\x00\x00\x00\x00\x00\x00\x00\x00plo;\0", 16);
