@@ -88,12 +88,27 @@ sleep 2
 
 # Host: Host Multiplayer, one player at this machine ("next").
 tap "$hostwin" Down
+sleep 0.5
+shot "$hostwin" 00_host_mainmenu
 tap "$hostwin" Return
 sleep 0.5
 shot "$hostwin" 01_host_players
 tap "$hostwin" Return
 sleep 0.5
 shot "$hostwin" 02_host_lobby_empty
+# Escape in the slot column leaves the lobby, as in the first column (it acted on row 15 of the
+# first column: the chat screen); then the host comes back.
+tap "$hostwin" Right
+tap "$hostwin" Escape
+sleep 1
+shot "$hostwin" 02_host_lobby_left
+d=$(differ "$shots/net_00_host_mainmenu.png" "$shots/net_02_host_lobby_left.png")
+[ "$d" -lt 20000 ] 2>/dev/null || fail "Escape in the slot column did not leave the lobby ($d pixels from the main menu)"
+tap "$hostwin" Return
+sleep 0.5
+tap "$hostwin" Return
+sleep 0.5
+shot "$hostwin" 02_host_lobby_again
 # Taken between the check and the host's start: the host ends with the error.
 grep -q 'SDLNet_TCP_Open' "$work/host/out.txt" && fail "port 9999 is held by another program: the host could not listen"
 
