@@ -56,7 +56,14 @@ typedef bool (*VideotilanAsettaja)(int width, int height, bool fullscreen);
 // else a window. A refused full screen or window falls back to a 640 x 480 window and stores
 // it in the record (not in the file); a refused window says so, naming "sets.txt" and the size.
 // False when no mode could be set.
+// A window larger than the desktop is first cut to the largest listed mode that fits the
+// desktop and the asked size, said on standard error with both sizes.
 bool avaaAloitusVideotila(VideotilanAsettaja aseta);
+// The desktop's size before the game's first mode (0: not known, nothing is cut).
+extern int tyopoytaLeveys, tyopoytaKorkeus;
+// The largest mode of `lista` no larger than leveys x korkeus that fits the desktop, when the
+// asked size does not; false (sizes unchanged) when it fits or no listed mode does.
+bool sovitaTyopoydalle(SDL_Rect** lista, int& leveys, int& korkeus);
 
 // --- Settings menu logic (Menu_asetukset.cpp) ---
 // The values the settings menu edits before they are applied.

@@ -71,6 +71,7 @@ void hostMultiplayer()
     tila[0] = 1;
     hostMenu();
     suljeHostinSoketit();
+    palautaPaikallisetPilotit();
 }
 
 int montakoHostia()

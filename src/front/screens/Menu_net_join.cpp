@@ -181,6 +181,7 @@ void joinMultiplayer()
     }
     suljeJoinSoketti();
     joinpeli = false;
+    palautaPaikallisetPilotit();
     tyhjennaValikkoNapit();
 }
 

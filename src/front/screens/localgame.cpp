@@ -9,6 +9,7 @@
 #include "ctf.h"
 #include "domination.h"
 #include "main.h"
+#include "netav.h"
 #include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
@@ -39,6 +40,7 @@ void alustaPaikallinenPeli(int kohta)
 {
     joinpeli = false;
     hostpeli = false;
+    palautaPaikallisetPilotit();
     float krediitit = static_cast<float>(fullcredits);
     switch (kohta) {
     case KOHTA_SATUNNAISET:

@@ -413,8 +413,42 @@ void hostKaikkiKunnossa()
     }
 }
 
+namespace {
+
+// The local set-up while a network match holds the pilots.
+struct PaikallisetPilotit {
+    bool talletettu;
+    int players;
+    bool ihminen[PELAAJIA];
+    int tiimi[PELAAJIA];
+};
+PaikallisetPilotit paikalliset = {};
+
+} // namespace
+
+void palautaPaikallisetPilotit()
+{
+    if (!paikalliset.talletettu)
+        return;
+    paikalliset.talletettu = false;
+    players = paikalliset.players;
+    for (int i = 0; i < PELAAJIA; i++) {
+        player[i].numero = i;
+        player[i].ihmispelaaja = paikalliset.ihminen[i];
+        player[i].tiimi = paikalliset.tiimi[i];
+    }
+}
+
 void luoVerkkoPelaajat()
 {
+    if (!paikalliset.talletettu) {
+        paikalliset.talletettu = true;
+        paikalliset.players = players;
+        for (int i = 0; i < PELAAJIA; i++) {
+            paikalliset.ihminen[i] = player[i].ihmispelaaja;
+            paikalliset.tiimi[i] = player[i].tiimi;
+        }
+    }
     int k = 0;
     for (int s = 0; s < playerslots && s < PELAAJIA; s++) {
         if (mpstatus[s] != SLOT_CPU && mpstatus[s] != SLOT_IHMINEN)
