@@ -15,9 +15,13 @@ int joinMenu(char* iptext);
 int readip(char* iptext);
 void nikinVaihtoMenu();
 int readnick(char* nick);
-void joinwaitforstart();
+// The client lobby; false when the host turned this machine away (the game is full).
+bool joinwaitforstart();
 void dispErrorFullScreen();
 void dispCustomError(const char* error);
+// A message that goes by itself after a few seconds (or at Enter or Escape), for a condition
+// that passes: a busy port, a join that failed.
+void naytaHetki(const char* teksti);
 
 // --- Chat (Menu_net_chat.cpp) ---
 void chatScreen();

@@ -34,6 +34,8 @@ void naytaVirhe(const char* teksti)
     tyhjennaValikkoNapit();
 }
 
+const int HETKI_MS = 4000;
+
 // One pass of the lobby screen while the start handshake runs.
 void aloitusRuutu()
 {
@@ -53,6 +55,19 @@ void dispErrorFullScreen()
 void dispCustomError(const char* error)
 {
     naytaVirhe(error);
+}
+
+void naytaHetki(const char* teksti)
+{
+    tyhjennaValikkoNapit();
+    const Uint32 alku = SDL_GetTicks();
+    while (SDL_GetTicks() - alku < static_cast<Uint32>(HETKI_MS) && !entterpressed && !escpressed) {
+        processEvents();
+        odotaValikkoFreimi();
+        drawVirhe(teksti);
+        updateAudio();
+    }
+    tyhjennaValikkoNapit();
 }
 
 int readip(char* iptext)
@@ -168,16 +183,23 @@ void joinMultiplayer()
     char iptext[48];
     for (int& c : connectionstatus)
         c = 0;
-    if (joinMenu(iptext) == 1) {
+    // A join that fails is said for a moment and the join menu comes back for another try.
+    while (joinMenu(iptext) == 1) {
         // The greeting is given three seconds, so no wait passes without the screen coming back.
         drawVirhe("connecting..");
         int tulos = yhdistaHostiin(iptext, 3000);
+        char syy[200];
+        if (tulos > 0 && joinwaitforstart())
+            break;
         if (tulos == 0)
-            dispErrorFullScreen();
+            std::snprintf(syy, sizeof(syy), "cannot join: %s", SDLNet_GetError());
         else if (tulos < 0)
-            dispCustomError("the host did not answer");
+            std::snprintf(syy, sizeof(syy), "cannot join: the host did not answer");
         else
-            joinwaitforstart();
+            std::snprintf(syy, sizeof(syy), "cannot join: the game is full");
+        std::fprintf(stderr, "%s\n", syy);
+        suljeJoinSoketti();
+        naytaHetki(syy);
     }
     suljeJoinSoketti();
     joinpeli = false;
@@ -185,7 +207,7 @@ void joinMultiplayer()
     tyhjennaValikkoNapit();
 }
 
-void joinwaitforstart()
+bool joinwaitforstart()
 {
     alustaJoinLobby();
     int selection = ODOTA_ASETUKSET;
@@ -214,7 +236,7 @@ void joinwaitforstart()
         if (toimi && sarake == 0) {
             if (selection == ODOTA_POISTU) {
                 tyhjennaValikkoNapit();
-                return;
+                return true;
             }
             if (selection == ODOTA_CHAT)
                 chatScreen();
@@ -226,12 +248,10 @@ void joinwaitforstart()
             lahetaHostille(pyynto, 6);
         }
         kuuntelejoin();
-        if (eimahtunut) {
-            dispCustomError("ei mahtunut mukaan");
-            return;
-        }
+        if (eimahtunut)
+            return false;
         if (gamequited)
-            return;
+            return true;
         if (started2) {
             if (joinAloitus(aloitusRuutu)) {
                 luoVerkkoPelaajat();
@@ -239,7 +259,7 @@ void joinwaitforstart()
                 std::fflush(stdout);
                 netJoinPeli();
             }
-            return;
+            return true;
         }
         odotaValikkoFreimi();
         drawJoinWait(selection, sarake);
