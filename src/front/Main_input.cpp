@@ -95,11 +95,15 @@ void handleKeydown(SDL_keysym* keysym)
         escpressed = true;
     else if (key == SDLK_SPACE)
         spacepressed = true;
+    else if (key == SDLK_TAB)
+        tabpidetty = true;
     asetaNappi(key, true);
 }
 
 void handleKeyup(SDL_keysym* keysym)
 {
+    if (keysym->sym == SDLK_TAB)
+        tabpidetty = false;
     asetaNappi(keysym->sym, false);
 }
 

@@ -14,12 +14,15 @@
 #include "Sets.h"
 #include "glapi.h"
 #include "main.h"
+#include "ottelun_tiedot.h"
 #include "scene.h"
 
 namespace {
 
 // The glow every puff of a trail is drawn with.
 const int HEHKU = 18;
+// The smallest a human pilot's plain shot is drawn across, in pixels of a 768-row picture.
+const double PIENIN_PATI_PIKSELEINA = 3;
 
 // How one ship's primary projectiles look.
 struct PatiPiirto {
@@ -75,6 +78,16 @@ void lentavat(const Player& p, const PatiPiirto& t)
     if (sets && sets->cammode == 0)
         kamera = kierto(alfa, 0, 0, 1) * kierto(beta, 0, 1, 0) * kierto(-alfa, 0, 0, 1);
     const double s = static_cast<float>(p.alus.patisade);
+    // A human pilot must see its own shots: at least a few pixels across whatever the camera's
+    // distance (the world size, and so every hit, stays the ship's own).
+    double pienin = 0;
+    if (p.ihmispelaaja) {
+        GLint v[4];
+        glGetIntegerv(GL_VIEWPORT, v);
+        const float ppy = pikseliaYksikolle(0, 0, -35);
+        if (ppy > 0)
+            pienin = PIENIN_PATI_PIKSELEINA / 2 * (v[3] / 768.0) / ppy;
+    }
     glColor4f(t.r, t.g, t.b, t.a);
     glBegin(GL_QUADS);
     glNormal3d(kamera.m[0][2], kamera.m[1][2], kamera.m[2][2]);
@@ -83,7 +96,7 @@ void lentavat(const Player& p, const PatiPiirto& t)
         if (q.aika <= 0)
             continue;
         const double a = (q.kulma - 90) * M_PI / 180;
-        kaannetytKulmat(kamera, q.x, q.y, s, std::cos(a), std::sin(a));
+        kaannetytKulmat(kamera, q.x, q.y, std::max(s, pienin), std::cos(a), std::sin(a));
     }
     glEnd();
 }
@@ -374,6 +387,7 @@ void Player::piirraGraffat()
         tekstiEranaan(2.6f, -0.6f, 0, "/", 0.25f);
         tekstiEranaan(2.8f, -0.6f, 0, krediitit, 0.25f);
     }
+    piirraKuolinrivi(*this);
 
     glTranslatef(2, 0, 0);
     glDisable(GL_TEXTURE_2D);

@@ -36,6 +36,9 @@ void palautaProjektio();
 void aloitaValikkoKuva(int taustapaikka, float x0, float y0, float x1, float y1);
 // Red menu text at z = -40.
 void valikkoTeksti(float x, float y, const char* text);
+// A line that tells the key to go on, white and centred at height y of the text plane
+// (below the view's bottom: just above it), in a projection of its own; the GL state is kept.
+void vihjeRivi(const char* teksti, float y = -100);
 // The spinning arrow at (x, y) in arrow space, scaled; `vasemmalle` points it the other way.
 void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vasemmalle);
 // Where the arrow stands for a row of text at height y.

@@ -14,6 +14,7 @@
 #include "scene.h"
 #include "scene_piirra.h"
 #include "sieni.h"
+#include "tilasto.h"
 
 int satunnainenAlus()
 {
@@ -41,6 +42,7 @@ void alustaPaikallinenPeli(int kohta)
     joinpeli = false;
     hostpeli = false;
     palautaPaikallisetPilotit();
+    aloitaOttelunTilasto();
     float krediitit = static_cast<float>(fullcredits);
     switch (kohta) {
     case KOHTA_SATUNNAISET:

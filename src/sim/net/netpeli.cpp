@@ -16,6 +16,7 @@
 #include "netav.h"
 #include "scene.h"
 #include "sieni.h"
+#include "tilasto.h"
 
 bool netGameQuit = false;
 void (*netAlusvalinta)(int localplayer, int netplayer) = nullptr;
@@ -439,6 +440,7 @@ void aloitaHostPeli()
     hostpeli = true;
     joinpeli = false;
     netframe = 0;
+    aloitaOttelunTilasto();
     netGameQuit = false;
     pistepeli = false;
     // The host hands out every ship itself; the frame step must not buy starting ships.
@@ -732,6 +734,7 @@ void aloitaJoinPeli()
     netframe = netframe2 = 0;
     joinpeli = true;
     hostpeli = false;
+    aloitaOttelunTilasto();
     netGameQuit = false;
     voittoSaapui = false;
     voittoviestinPituus = 0;

@@ -15,6 +15,7 @@
 #include "peliloppu.h"
 #include "scene_valinta.h"
 #include "scene_piirra.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ bool verkkoKuvat(const std::string& kansio)
     ok &= talleta(kansio, "net_settings_lobby.png");
 
     asetaVoitto(0);
+    for (int i = 0; i < PELAAJIA; i++)
+        std::snprintf(netnick[i], sizeof(netnick[i]), "pilot %d", i + 1);
     hostpeli = true;
     piirraNetVoitto(true);
     ok &= talleta(kansio, "net_victory_host_team.png");
@@ -191,5 +194,23 @@ int main(int argc, char** argv)
 
     avaaIkkuna(1024, 768);
     ok &= intronKuvat(kansio);
+
+    // The first match of a new player: whose ship is whose, why pilots died, the kill feed,
+    // the scoreboard under Tab and an objective's goal line.
+    asetaEnsimmainenOttelu(1);
+    piirraKuva();
+    ok &= talleta(kansio, "match_first_minute.png");
+    tabpidetty = true;
+    piirraKuva();
+    ok &= talleta(kansio, "match_scoreboard.png");
+    tabpidetty = false;
+    asetaEnsimmainenOttelu(3);
+    piirraKuva();
+    ok &= talleta(kansio, "match_goal_capture.png");
+    player[0].pisteet = 100;
+    piirraVoitto(0);
+    ok &= talleta(kansio, "victory_first_match.png");
+    lopetaTilasto();
+    players = PELAAJIA;
     return ok ? 0 : 1;
 }
