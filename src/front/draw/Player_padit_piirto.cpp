@@ -21,8 +21,9 @@ namespace {
 
 // The glow every puff of a trail is drawn with.
 const int HEHKU = 18;
-// The smallest a human pilot's plain shot is drawn across, in pixels of a 768-row picture.
-const double PIENIN_PATI_PIKSELEINA = 3;
+// The smallest a human pilot's plain shot is drawn across, in pixels of a 768-row picture:
+// the sprite's glow fades to its edges, so its lit core is then about 3 pixels.
+const double PIENIN_PATI_PIKSELEINA = 5;
 
 // How one ship's primary projectiles look.
 struct PatiPiirto {
