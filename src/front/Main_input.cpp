@@ -8,6 +8,7 @@
 #include <string>
 
 #include "glapi.h"
+#include "loki.h"
 #include "main.h"
 
 namespace {
@@ -86,7 +87,7 @@ void handleKeydown(SDL_keysym* keysym)
         }
         modifier = static_cast<unsigned char>(keysym->mod & 0xFF);
         sdlnappi = key;
-        std::printf("k=%i\n", static_cast<int>(key));
+        debugRivi("k=%i\n", static_cast<int>(key));
         return;
     }
     if (key == SDLK_RETURN)

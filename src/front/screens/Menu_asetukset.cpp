@@ -237,7 +237,7 @@ void luoSirpaleet()
         ok = player[i].alkusirpale != nullptr;
     }
     if (!ok) {
-        std::printf("muistibugi\n");
+        std::fprintf(stderr, "Out of memory for the debris of detail level %d\n", sets->detail);
         exitProgram(-1);
     }
 }

@@ -37,6 +37,8 @@ void drawJoinWait(int selection, int rivi);
 // The nickname menu; `kirjoitetaan` is the line being typed (-1 none).
 void drawNikinVaihtoMenu(int selection, int kirjoitetaan);
 void drawChatScreen(int selection);
+// Its picture without the swap (for tools that read pixels).
+void piirraChatRuutu(int selection);
 // A message and "press enter to continue..".
 void drawVirhe(const char* teksti);
 // One pass of the lobby's network service on this side: the host's slot assignment, sockets

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "Menu_net.h"
 #include "Sets.h"
+#include "chat.h"
 #include "harness.h"
 #include "harness_aseet.h"
 #include "main.h"
@@ -91,6 +93,18 @@ bool verkkoKuvat(const std::string& kansio)
     joinpeli = false;
     players = pelaajia;
     gamemode = tila;
+
+    // The lobby's chat while a line is typed, with who joined and left.
+    alustaChat();
+    lisaaIlmoitus("Pilotti", "joined");
+    const char rivi[] = "Pilotti   :hello from the client";
+    lisaaRivi(rivi, sizeof(rivi) - 1);
+    lisaaIlmoitus("Toinen", "left");
+    for (const char* c = "a line being typed"; *c; c++)
+        kirjotaChatMerkki(*c);
+    piirraChatRuutu(1);
+    ok &= talleta(kansio, "net_chat_typing.png");
+    alustaChat();
     return ok;
 }
 
