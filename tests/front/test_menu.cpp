@@ -383,6 +383,7 @@ TEST_F(Menu, AWindowLargerThanTheDesktopTakesTheLargestListedModeThatFits)
         {"taller than the desktop only", lista, 1280, 700, 1024, 768, true, 800, 600},
         {"a wide mode is no larger than the desktop's height allows", lista, 1700, 650, 1920, 1080, true, 1600, 600},
         {"the largest below the asked size", lista, 1280, 1024, 100000, 100000, true, 1280, 1024},
+        {"no taller than asked", lista, 800, 600, 1024, 500, true, 640, 480},
         {"no listed mode fits", isot, 800, 600, 1024, 768, false, 1024, 768},
         {"no list", nullptr, 800, 600, 1024, 768, false, 1024, 768},
         {"desktop not known", lista, 0, 0, 1024, 768, false, 1024, 768},

@@ -69,27 +69,28 @@ TEST_F(OttelunTiedot, MarkersStandOverTheShipsAtThisMachinesKeysOnly)
     struct {
         const char* nimi;
         bool host, join;
-        int pilotti;
+        int pelaajia, pilotti;
         bool ihminen;
         int soketti;        // host: the connection that plays the pilot
         const char* oma;    // client: this machine's first nickname
         const char* odotettu;
     } const tapaukset[] = {
-        {"local human in slot 1", false, false, 0, true, 0, "", "P1"},
-        {"local human in slot 4", false, false, 3, true, 0, "", "P4"},
-        {"local computer", false, false, 1, false, 0, "", nullptr},
-        {"past the slots with keys", false, false, 5, true, 0, "", nullptr},
-        {"beyond the pilots in play", false, false, 4, true, 0, "", nullptr},
-        {"host: its own pilot", true, false, 1, true, 0, "", "nick2"},
-        {"host: a client's pilot", true, false, 1, true, 3, "", nullptr},
-        {"client: its nickname", false, true, 2, true, 0, "nick3", "nick3"},
-        {"client: another machine's pilot", false, true, 2, true, 0, "nick1", nullptr},
+        {"local human in slot 1", false, false, 4, 0, true, 0, "", "P1"},
+        {"local human in slot 4", false, false, 4, 3, true, 0, "", "P4"},
+        {"local computer", false, false, 4, 1, false, 0, "", nullptr},
+        {"past the slots with keys", false, false, 8, 4, true, 0, "", nullptr},
+        {"beyond the pilots in play", false, false, 3, 3, true, 0, "", nullptr},
+        {"host: its own pilot", true, false, 4, 1, true, 0, "", "nick2"},
+        {"host: a client's pilot", true, false, 4, 1, true, 3, "", nullptr},
+        {"host: a computer pilot", true, false, 4, 1, false, 0, "", nullptr},
+        {"client: its nickname", false, true, 4, 2, true, 0, "nick3", "nick3"},
+        {"client: another machine's pilot", false, true, 4, 2, true, 0, "nick1", nullptr},
     };
     char nikki[21];
     std::memcpy(nikki, sets->nick[0], sizeof(nikki));
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        players = t.pilotti == 5 ? 8 : 4;
+        players = t.pelaajia;
         hostpeli = t.host;
         joinpeli = t.join;
         verkkopelaajia = players;

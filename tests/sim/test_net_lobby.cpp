@@ -322,6 +322,8 @@ TEST_F(Lobby, ChatTellsWhoJoinedAndWhoLeft)
     ASSERT_TRUE(kunnes([&] { return mpstatus[3] == SLOT_IHMINEN; }, {&a, &b}));
     EXPECT_STREQ(chatbuffer[0], "           kolmas joined");
     EXPECT_STREQ(chatbuffer[1], "           toka joined");
+    EXPECT_STREQ(chatbuffer[2], "           eka joined");
+    EXPECT_STREQ(chatbuffer[3], "") << "a repeated answer seats nobody anew";
     disconnect(yhteysNumero(1));
     EXPECT_STREQ(chatbuffer[1], "           eka left");
     EXPECT_STREQ(chatbuffer[0], "           toka left");

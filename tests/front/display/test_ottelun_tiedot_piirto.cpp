@@ -81,6 +81,22 @@ TEST_F(OttelunTiedotKuvassa, EachPieceIsDrawnWhenAndOnlyWhenItShould)
         tabpidetty = false;
         pistepeli = false;
     }
+    // Which picture has the board: the grey of its header row, which nothing else draws.
+    asetaEnsimmainenOttelu(1);
+    for (bool tab : {false, true}) {
+        SCOPED_TRACE(tab ? "Tab held" : "Tab not held");
+        tabpidetty = tab;
+        const Kuva k = kuva();
+        int harmaa = 0;
+        for (int y = 300; y < 340; y++)
+            for (int x = 140; x < 480; x++)
+                harmaa += k.px(x, y)[0] == 178 && k.px(x, y)[1] == 178 && k.px(x, y)[2] == 178;
+        if (tab)
+            EXPECT_GT(harmaa, 50);
+        else
+            EXPECT_EQ(harmaa, 0);
+    }
+    tabpidetty = false;
     lopetaTilasto();
     players = PELAAJIA;
 }
