@@ -56,6 +56,18 @@ void asetaNappi(SDLKey key, bool down)
     }
 }
 
+// The arrows move the menus whatever the pilots' keys; each press counts once.
+void laskeValikkoNappi(SDLKey key)
+{
+    switch (key) {
+    case SDLK_UP: valikkonapit.ylos++; break;
+    case SDLK_DOWN: valikkonapit.alas++; break;
+    case SDLK_LEFT: valikkonapit.vasen++; break;
+    case SDLK_RIGHT: valikkonapit.oikea++; break;
+    default: break;
+    }
+}
+
 // SDL 1.2 on X11 gives the drawing surface a new size only through SDL_SetVideoMode: without
 // a new mode the window grows but the picture stays at the old size, cropped in a corner.
 // The mode keeps full screen or window as it is now; on X11 the same window and GL context
@@ -98,6 +110,7 @@ void handleKeydown(SDL_keysym* keysym)
         spacepressed = true;
     else if (key == SDLK_TAB)
         tabpidetty = true;
+    laskeValikkoNappi(key);
     asetaNappi(key, true);
 }
 
@@ -110,6 +123,7 @@ void handleKeyup(SDL_keysym* keysym)
 
 void processEvents()
 {
+    valikkonapit = ValikkoNapit{0, 0, 0, 0};
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

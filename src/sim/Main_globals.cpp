@@ -38,6 +38,7 @@ int luetaan = 0;
 unsigned char luettunappi = 0;
 unsigned char modifier = 0;
 int sdlnappi = 0;
+ValikkoNapit valikkonapit = {0, 0, 0, 0};
 
 bool musiikkipaalla = false, efektitpaalla = false;
 char** names = nullptr;
@@ -48,6 +49,7 @@ bool alotettu = false;
 double camposx = 0, camposy = 0, camposz = 20.0;
 
 char netnick[PELAAJIA][11];
+char pelaajanNimi[PELAAJIA][11];
 int mpcredits = 250;
 char tcpnick[PELAAJIA][PELAAJIA][11];
 

@@ -303,17 +303,20 @@ bool saaAmpua(const Player& p, bool liipaisin)
            p.ampumisviive < 1;
 }
 
+bool kaasuPohjassa(const Player& p)
+{
+    return p.pylos || onPiirre(p.alus, AINAKAASU);
+}
+
 void Player::liiku()
 {
     const Lentotapa& t = lentotapa(alus);
     const bool master = !joinpeli;
 
-    if (master && (t.piirteet & AINAKAASU))
-        pylos = true;
     // A network client flies the buttons the host reported, not the keyboard's.
     const bool liipaisin = joinpeli ? joinase : pfire;
     const bool easenappi = joinpeli ? joinease : pease;
-    const bool kaasunappi = joinpeli ? kaasu : pylos;
+    const bool kaasunappi = joinpeli ? kaasu : kaasuPohjassa(*this);
     const bool vasen = joinpeli ? joinleft : pleft;
     const bool oikea = joinpeli ? joinright : pright;
 

@@ -75,4 +75,8 @@ double limakerroin(const Player& p);
 bool saaKayttaaErikoista(const Player& p, bool nappi);
 bool saaAmpua(const Player& p, bool liipaisin);
 
+// Thrust as the ship flies it: the pilot's key, or always for a ship that never stops.
+// The key flag stays the key's, so the next ship after a respawn does not inherit the rule.
+bool kaasuPohjassa(const Player& p);
+
 #endif

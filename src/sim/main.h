@@ -47,6 +47,13 @@ extern int luetaan;               // text entry: 0 off, >0 reading, 2 = a charac
 extern unsigned char luettunappi;
 extern unsigned char modifier;
 extern int sdlnappi;              // SDL key symbol of the last text-entry key
+// Presses of the menu keys (the arrows) in the last event pass. A tap whose press and
+// release arrive in one pass leaves the pilots' held flags as they were, but still moves a
+// menu once; presses no menu reads are dropped at the next pass.
+struct ValikkoNapit {
+    int ylos, alas, vasen, oikea;
+};
+extern ValikkoNapit valikkonapit;
 
 // --- Sound and music ---
 extern bool musiikkipaalla, efektitpaalla;
@@ -59,7 +66,8 @@ extern bool alotettu;             // the intro is over
 extern double camposx, camposy, camposz;
 
 // --- Network nicks and the network match's credits (or objective score limit) ---
-extern char netnick[PELAAJIA][11];
+extern char netnick[PELAAJIA][11];          // per lobby slot
+extern char pelaajanNimi[PELAAJIA][11];     // per pilot of a network match, from its slot's name
 extern int mpcredits;
 extern char tcpnick[PELAAJIA][PELAAJIA][11];
 

@@ -42,6 +42,18 @@ need_display_and_data()
         fail "xdotool and ImageMagick are needed (scripts/setup.sh installs them)"
 }
 
+# A test that hosts (or plays a host) needs the game's port: when another program holds it,
+# the test fails at once and says so, instead of waiting for a lobby that never opens.
+# Prints the sockets holding the port; status 0 when it is free.
+port_holders()
+{
+    command -v ss >/dev/null || { echo "ss (iproute2) is needed to see who holds port $1"; return 1; }
+    held=$(ss -Htanp "sport = :$1" 2>/dev/null)
+    [ -z "$held" ] && return 0
+    echo "$held"
+    return 1
+}
+
 # A scratch run folder with links to the data; the settings come from the caller.
 make_work()
 {

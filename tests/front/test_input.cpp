@@ -4,7 +4,9 @@
 #include <SDL/SDL.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "Menu.h"
 #include "main.h"
 
 namespace {
@@ -34,6 +36,13 @@ protected:
 
     static void send(SDLKey key, bool down, Uint16 unicode = 0)
     {
+        push(key, down, unicode);
+        processEvents();
+    }
+
+    // Queues a key event for the next event pass.
+    static void push(SDLKey key, bool down, Uint16 unicode = 0)
+    {
         SDL_Event e;
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.type = e.type;
@@ -44,7 +53,6 @@ protected:
         e.key.keysym.mod = KMOD_NONE;
         e.key.keysym.unicode = unicode;
         ASSERT_EQ(SDL_PushEvent(&e), 0);
-        processEvents();
     }
 
     // Which of the 64 flags (16 pilots x 6 buttons) are set, as one number per pilot.
@@ -159,6 +167,80 @@ TEST_F(Input, ResizeStoresTheNewSizeAtOnce)
     processEvents();
     EXPECT_EQ(screenwidth, 812);
     EXPECT_EQ(screenheight, 577);
+}
+
+// A menu pass pumps the events once, then looks. A tap whose press and release both land in
+// one pass still moves the menu once per press; a held key moves it once; presses from a pass
+// no menu looked at (a match) are gone by the next pass.
+TEST_F(Input, EveryMenuKeyPressMovesTheMenuOnceWhateverItsRelease)
+{
+    struct Tapahtuma {
+        SDLKey key;
+        bool down;
+    };
+    struct Tapaus {
+        const char* nimi;
+        std::vector<std::vector<Tapahtuma>> passit;  // the events of each pass before the look
+        int rivit;                                    // rows moved in all (down +, up -)
+        int sivu;                                     // the last pass's Left/Right
+    };
+    const Tapaus tapaukset[] = {
+        {"a tap within one pass", {{{SDLK_DOWN, true}, {SDLK_DOWN, false}}}, 1, 0},
+        {"two taps within one pass", {{{SDLK_DOWN, true}, {SDLK_DOWN, false}, {SDLK_DOWN, true}, {SDLK_DOWN, false}}},
+         2, 0},
+        {"up and down taps", {{{SDLK_UP, true}, {SDLK_UP, false}, {SDLK_DOWN, true}, {SDLK_DOWN, false},
+                               {SDLK_UP, true}, {SDLK_UP, false}}},
+         -1, 0},
+        {"a held key moves once", {{{SDLK_DOWN, true}}, {}, {}}, 1, 0},
+        {"a press released in the next pass", {{{SDLK_UP, true}}, {{SDLK_UP, false}}}, -1, 0},
+        {"a left tap", {{{SDLK_LEFT, true}, {SDLK_LEFT, false}}}, 0, -1},
+        {"a right tap", {{{SDLK_RIGHT, true}, {SDLK_RIGHT, false}}}, 0, 1},
+    };
+    players = 2;
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        tyhjennaValikkoNapit();
+        int valinta = 5;
+        int sivu = 0;
+        for (const std::vector<Tapahtuma>& passi : t.passit) {
+            for (const Tapahtuma& e : passi)
+                push(e.key, e.down);
+            processEvents();
+            sivu = lueValikonSivu();
+            EXPECT_FALSE(lueValikkoNapit(valinta, 9));
+        }
+        EXPECT_EQ(valinta - 5, t.rivit);
+        EXPECT_EQ(sivu, t.sivu);
+        EXPECT_EQ(flagsOf(0), 0) << "the pilot's held flags are the keys' (all released, or used up)";
+    }
+
+    // A tap in a pass no menu looked at is not seen by the next menu pass.
+    tyhjennaValikkoNapit();
+    push(SDLK_DOWN, true);
+    push(SDLK_DOWN, false);
+    processEvents();
+    processEvents();
+    int valinta = 5;
+    lueValikkoNapit(valinta, 9);
+    EXPECT_EQ(valinta, 5);
+}
+
+// The latch leaves the match's buttons alone: a held Up is pilot 0's thrust until released.
+TEST_F(Input, TheMenuLatchLeavesTheHeldButtonsAsTheyWere)
+{
+    players = 2;
+    push(SDLK_UP, true);
+    push(SDLK_w, true);
+    processEvents();
+    EXPECT_TRUE(player[0].pylos);
+    EXPECT_TRUE(player[1].pylos);
+    EXPECT_EQ(valikkonapit.ylos, 1);
+    processEvents();
+    EXPECT_TRUE(player[0].pylos) << "still held";
+    push(SDLK_UP, false);
+    processEvents();
+    EXPECT_FALSE(player[0].pylos);
+    EXPECT_TRUE(player[1].pylos);
 }
 
 TEST(Random, StaysWithinZeroAndItsArgument)

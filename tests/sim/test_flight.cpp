@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Player_liiku.h"
+#include "net.h"
 #include "test_frame_ottelu.h"
 
 namespace {
@@ -345,6 +346,55 @@ TEST_F(Lento, TheWallsPushBackSoftly)
         }
         EXPECT_NEAR(ulkona.xvauhti - sisalla.xvauhti, t.tyonto, 1e-6);
         EXPECT_NEAR((ulkona.x - 170) - (sisalla.x - 150), t.tyonto + t.siirto, 1e-5);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Ship 22 thrusts whatever its key says, but that is the ship's rule, not the pilot's key:
+// the next ship after a respawn thrusts only while the key is held. The host still reports
+// ship 22 as thrusting in its state record, as before.
+TEST_F(Lento, ShipTwentyTwosForcedThrustEndsWithTheShip)
+{
+    struct Tapaus {
+        const char* nimi;
+        bool nappi;
+        bool tyontaa;
+    };
+    const Tapaus tapaukset[] = {{"key up", false, false}, {"key held", true, true}};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Player& p = aseta(0, 22, 100, 50);
+        p.ihmispelaaja = true;
+        p.pylos = t.nappi;  // the key as the player holds it from here on
+        for (int n = 0; n < 5; n++)
+            p.liiku();
+        EXPECT_GT(std::hypot(p.xvauhti, p.yvauhti), 0) << "ship 22 flies with the key up";
+        unsigned char tavut[64];
+        Kursori k = kursori(tavut, sizeof(tavut));
+        ASSERT_EQ(kirjotaCoords(k, &p), 13);
+        EXPECT_EQ(tavut[12] & 4, 4) << "the state record shows ship 22 thrusting";
+
+        // The respawn: a new ship at rest; no key event came in between.
+        p.uudestaan(alus[1]);
+        p.x = 100;
+        p.y = 50;
+        p.xvauhti = p.yvauhti = 0;
+        p.liiku();
+        // The same ship that never was ship 22, with the same key.
+        Player& verrokki = aseta(1, 1, 100, 50);
+        verrokki.ihmispelaaja = true;
+        verrokki.pylos = t.nappi;
+        verrokki.liiku();
+        EXPECT_DOUBLE_EQ(p.xvauhti, verrokki.xvauhti);
+        EXPECT_DOUBLE_EQ(p.yvauhti, verrokki.yvauhti);
+        EXPECT_EQ(std::hypot(p.xvauhti, p.yvauhti) > 1e-3, t.tyontaa) << std::hypot(p.xvauhti, p.yvauhti);
+        EXPECT_EQ(p.pylos, t.nappi) << "the pilot's key flag is the key's";
+        k = kursori(tavut, sizeof(tavut));
+        ASSERT_EQ(kirjotaCoords(k, &p), 13);
+        EXPECT_EQ((tavut[12] & 4) != 0, t.nappi);
     }
 }
 

@@ -277,6 +277,8 @@ void paneelinPaikka(int numero, float& x, float& y)
     y = 10 - RIVIVALI * (numero - SARAKKEESSA * sarake);
 }
 
+} // namespace
+
 void palkki(float x0, float y0, float x1, float y1)
 {
     glBegin(GL_QUADS);
@@ -286,6 +288,8 @@ void palkki(float x0, float y0, float x1, float y1)
     glVertex3f(x0, y1, 0);
     glEnd();
 }
+
+namespace {
 
 // A bar filled to the share t: green when full, red when empty. A share below 0 (a tank
 // that dipped under empty for a frame) colours as empty instead of giving no number at all.
@@ -373,7 +377,7 @@ void Player::piirraGraffat()
     valitseVari(tiimi);
 
     if (verkko) {
-        tekstiEranaan(-1, 1, 0, netnick[numero], 0.3f);
+        tekstiEranaan(-1, 1, 0, pelaajanNimi[numero], 0.3f);
     } else {
         tekstiEranaan(-1, 1, 0, "player", 0.3f);
         tekstiEranaan(1, 1, 0, nro, 0.3f);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Player.h"
+#include "Player_padit_piirto.h"
 #include "Sets.h"
 #include "aluspiirto_osat.h"
 #include "glapi.h"
@@ -42,12 +43,7 @@ void tumma(float x0, float y0, float x1, float y1, float peitto)
     glDisable(GL_TEXTURE_2D);
     glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(0, 0, 0, peitto);
-    glBegin(GL_QUADS);
-    glVertex3f(x0, y0, 0);
-    glVertex3f(x1, y0, 0);
-    glVertex3f(x1, y1, 0);
-    glVertex3f(x0, y1, 0);
-    glEnd();
+    palkki(x0, y0, x1, y1);
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_ONE, GL_ONE);
 }

@@ -6,6 +6,34 @@
 #include "audio.h"
 #include "main.h"
 
+namespace {
+
+// The presses of one menu key: the latched count, or one for a flag no latched key set.
+int otaPainallukset(int& laskuri, bool& lippu)
+{
+    int n = laskuri > 0 ? laskuri : (lippu ? 1 : 0);
+    laskuri = 0;
+    lippu = false;
+    return n;
+}
+
+} // namespace
+
+int lueValikonSivu()
+{
+    Player& p = player[0];
+    int vasen = otaPainallukset(valikkonapit.vasen, p.pleft);
+    int oikea = otaPainallukset(valikkonapit.oikea, p.pright);
+    return vasen > 0 ? -1 : (oikea > 0 ? 1 : 0);
+}
+
+bool lueValikonLiike()
+{
+    Player& p = player[0];
+    int n = otaPainallukset(valikkonapit.ylos, p.pylos) + otaPainallukset(valikkonapit.alas, p.palas);
+    return lueValikonSivu() != 0 || n > 0;
+}
+
 bool lueValikkoNapit(int& selection, int viimeinen)
 {
     Player& p = player[0];
@@ -20,14 +48,10 @@ bool lueValikkoNapit(int& selection, int viimeinen)
         selection = viimeinen;
         return true;
     }
-    if (p.pylos) {
-        p.pylos = false;
+    for (int n = otaPainallukset(valikkonapit.ylos, p.pylos); n > 0; n--)
         selection = selection <= 0 ? viimeinen : selection - 1;
-    }
-    if (p.palas) {
-        p.palas = false;
+    for (int n = otaPainallukset(valikkonapit.alas, p.palas); n > 0; n--)
         selection = selection >= viimeinen ? 0 : selection + 1;
-    }
     return false;
 }
 
@@ -41,6 +65,7 @@ void tyhjennaValikkoNapit()
 {
     Player& p = player[0];
     p.pylos = p.palas = p.pleft = p.pright = p.pfire = false;
+    valikkonapit = ValikkoNapit{0, 0, 0, 0};
     entterpressed = false;
     escpressed = false;
 }
@@ -96,22 +121,17 @@ void mainmenu()
 void liikutaPelaajaKursoria(PelaajaKursori& k)
 {
     Player& p = player[0];
-    if (p.pleft || p.pright) {
-        p.pleft = p.pright = false;
+    if (lueValikonSivu() != 0) {
         k.sarake = k.sarake == SARAKE_IHMINEN ? SARAKE_TIIMI : SARAKE_IHMINEN;
         // The leaving row has no team to change.
         if (k.sarake == SARAKE_TIIMI && k.rivi >= players)
             k.rivi = players - 1;
     }
     int viimeinen = k.sarake == SARAKE_TIIMI ? players - 1 : players;
-    if (p.pylos) {
-        p.pylos = false;
+    for (int n = otaPainallukset(valikkonapit.ylos, p.pylos); n > 0; n--)
         k.rivi = k.rivi <= 0 ? viimeinen : k.rivi - 1;
-    }
-    if (p.palas) {
-        p.palas = false;
+    for (int n = otaPainallukset(valikkonapit.alas, p.palas); n > 0; n--)
         k.rivi = k.rivi >= viimeinen ? 0 : k.rivi + 1;
-    }
 }
 
 bool toimiPelaajaKursorilla(PelaajaKursori& k)

@@ -17,10 +17,16 @@ void onePlayerGameMenu();
 void drawOnePlayerGameMenu(int selection);
 
 // --- The loop shape every menu shares (Menu.cpp) ---
-// Reads pilot 0's Up/Down and the one-shot keys for a list of items 0..viimeinen:
-// Up/Down move with wrap-around (the flag is used up), Escape picks the last item.
-// True when Enter or Escape asks the menu to act on the selection.
+// Reads Up/Down and the one-shot keys for a list of items 0..viimeinen: each press of Up or
+// Down since the last look moves one row with wrap-around (used up), Escape picks the last
+// item. True when Enter or Escape asks the menu to act on the selection.
+// A press is a menu key's press in the last event pass (valikkonapit) or, when there was
+// none, pilot 0's flag of that button (its gamepad, or a key bound elsewhere).
 bool lueValikkoNapit(int& selection, int viimeinen);
+// Left or Right pressed since the last look, used up: -1, +1 (Left wins when both), or 0.
+int lueValikonSivu();
+// Any of Up, Down, Left and Right pressed since the last look, all used up.
+bool lueValikonLiike();
 // One tick of the frame clock, marked as handled.
 void odotaValikkoFreimi();
 // Clears what an action may have left pressed, so it does not act again in the next menu.

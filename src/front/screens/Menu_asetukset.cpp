@@ -314,20 +314,11 @@ void otaLaitteetKayttoon(bool uusiVideotila, bool musiikki, bool efektit, bool u
 
 bool asetusmenunAskel(AsetusArvot& a, int& selection)
 {
-    Player& p = player[0];
     // Left and Right step the item at once; Enter steps it up; Escape applies and leaves.
-    int suunta = 1;
-    bool toimi;
-    if (p.pleft) {
-        p.pleft = false;
-        suunta = -1;
-        toimi = true;
-    } else if (p.pright) {
-        p.pright = false;
-        toimi = true;
-    } else {
-        toimi = lueValikkoNapit(selection, KOHTA_TALLENNA_JA_POISTU);
-    }
+    int suunta = lueValikonSivu();
+    bool toimi = suunta != 0 || lueValikkoNapit(selection, KOHTA_TALLENNA_JA_POISTU);
+    if (suunta == 0)
+        suunta = 1;
     if (!toimi)
         return false;
     entterpressed = false;

@@ -93,13 +93,12 @@ int montakoHostia()
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
         bool toimi = lueValikkoNapit(selection, POISTU);
-        if (selection == MAARA && (p.pleft || p.pright || toimi)) {
-            maara = p.pleft ? (maara <= 0 ? 4 : maara - 1) : (maara >= 4 ? 0 : maara + 1);
+        int sivu = lueValikonSivu();
+        if (selection == MAARA && (sivu != 0 || toimi)) {
+            maara = sivu < 0 ? (maara <= 0 ? 4 : maara - 1) : (maara >= 4 ? 0 : maara + 1);
             toimi = false;
         }
-        p.pleft = p.pright = false;
         if (toimi) {
             if (selection == SEURAAVA)
                 return maara;
@@ -112,6 +111,40 @@ int montakoHostia()
         odotaValikkoFreimi();
         drawMontakoHostia(selection, maara);
         updateAudio();
+    }
+}
+
+LobbyToimi hostLobbyAskel(int& selection, int& sarake)
+{
+    int sivu = lueValikonSivu();
+    if (sivu != 0)
+        sarake = (sarake + (sivu < 0 ? 2 : 1)) % 3;
+    // Escape in a slot column is the lobby's Escape: "exit" in the first column, acted on.
+    // The column changes before the row limit is taken, or Escape would act on row
+    // playerslots - 1 of the first column.
+    if (sarake != 0 && escpressed)
+        sarake = 0;
+    int viimeinen = sarake == 0 ? HOST_EXIT : playerslots - 1;
+    if (selection > viimeinen)
+        selection = viimeinen;
+    bool toimi = spacepressed;
+    spacepressed = false;
+    toimi = lueValikkoNapit(selection, viimeinen) || toimi;
+    if (!toimi)
+        return LOBBY_EI;
+    if (sarake == 1)
+        return LOBBY_SLOTTI;
+    if (sarake == 2)
+        return LOBBY_TIIMI;
+    switch (selection) {
+    case HOST_EXIT:
+        return LOBBY_POISTU;
+    case HOST_START:
+        return LOBBY_ALOITA;
+    case HOST_SETTINGS:
+        return LOBBY_ASETUKSET;
+    default:
+        return LOBBY_CHAT;
     }
 }
 
@@ -129,45 +162,33 @@ int hostMenu()
     int sarake = 0;
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        if (p.pleft || p.pright) {
-            sarake = (sarake + (p.pleft ? 2 : 1)) % 3;
-            p.pleft = p.pright = false;
-        }
-        int viimeinen = sarake == 0 ? HOST_EXIT : playerslots - 1;
-        if (selection > viimeinen)
-            selection = viimeinen;
-        bool toimi = spacepressed;
-        spacepressed = false;
-        if (sarake != 0 && escpressed) {
-            sarake = 0;
-            selection = HOST_EXIT;
-        }
-        toimi = lueValikkoNapit(selection, viimeinen) || toimi;
-        if (toimi && sarake == 0) {
-            switch (selection) {
-            case HOST_EXIT:
-                hostQuit();
-                tyhjennaValikkoNapit();
-                return 0;
-            case HOST_START:
-                hostStart();
-                tyhjennaValikkoNapit();
-                return 1;
-            case HOST_SETTINGS:
-                hostSettingsMenu();
-                break;
-            default:
-                chatScreen();
-                break;
-            }
+        switch (hostLobbyAskel(selection, sarake)) {
+        case LOBBY_POISTU:
+            hostQuit();
             tyhjennaValikkoNapit();
-        } else if (toimi && sarake == 1) {
+            return 0;
+        case LOBBY_ALOITA:
+            hostStart();
+            tyhjennaValikkoNapit();
+            return 1;
+        case LOBBY_ASETUKSET:
+            hostSettingsMenu();
+            tyhjennaValikkoNapit();
+            break;
+        case LOBBY_CHAT:
+            chatScreen();
+            tyhjennaValikkoNapit();
+            break;
+        case LOBBY_SLOTTI:
             // The host's own players' slots and the clients' players are not the host's to change.
             if (selection >= hosteja && mpstatus[selection] != SLOT_IHMINEN)
                 mpstatus[selection] = mpstatus[selection] == SLOT_CPU ? SLOT_AUKI : mpstatus[selection] + 1;
-        } else if (toimi && sarake == 2) {
+            break;
+        case LOBBY_TIIMI:
             mptiimi[selection] = mptiimi[selection] >= 15 ? 0 : mptiimi[selection] + 1;
+            break;
+        default:
+            break;
         }
         palveleVerkkoa();
         lobbyKuva(selection, sarake);
@@ -180,9 +201,7 @@ void hostSettingsMenu()
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        Player& p = player[0];
-        int suunta = p.pleft ? -1 : (p.pright ? 1 : 0);
-        p.pleft = p.pright = false;
+        int suunta = lueValikonSivu();
         bool enter = entterpressed;
         bool toimi = lueValikkoNapit(selection, HS_POISTU);
         if (toimi && selection == HS_POISTU) {

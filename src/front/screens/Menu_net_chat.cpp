@@ -20,7 +20,6 @@ void chatScreen()
     int selection = KIRJOITA;
     for (;;) {
         processEvents();
-        Player& p = player[0];
         if (selection == MUOKATAAN) {
             if (luetaan == 2) {
                 luetaan = 1;
@@ -41,9 +40,8 @@ void chatScreen()
                 selection = KIRJOITA;
             }
         } else {
-            if (p.pylos || p.palas || p.pleft || p.pright)
+            if (lueValikonLiike())
                 selection = selection == KIRJOITA ? POISTU : KIRJOITA;
-            p.pylos = p.palas = p.pleft = p.pright = false;
             if (escpressed) {
                 tyhjennaValikkoNapit();
                 return;

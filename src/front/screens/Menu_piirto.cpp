@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "aikaleimat.h"
 #include "Menu.h"
 #include "Sets.h"
 #include "glapi.h"
@@ -161,6 +162,7 @@ void lopetaValikkoKuva()
 {
     paataValikkoKuva();
     SDL_GL_SwapBuffers();
+    aikaleima("menupicture");
 }
 
 void drawmenu(int selection)

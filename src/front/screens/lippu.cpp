@@ -11,6 +11,7 @@
 
 #include "Menu.h"
 #include "Sets.h"
+#include "aikaleimat.h"
 #include "audio.h"
 #include "glapi.h"
 #include "kangas.h"
@@ -106,7 +107,7 @@ void Init()
     for (int i = 0; i < texturecount; i++)
         texturet[i] = 0;
     glGenTextures(texturecount, texturet);
-    setLists();
+    varmistaListat();
     loadTextures();
     luoDisplayListat();
     Reshape(screenwidth, screenheight);
@@ -139,9 +140,11 @@ void Display()
 void runGL()
 {
     int piirretty = 0;
+    aikaleima("intro");
     for (;;) {
         processEvents();
         if (entterpressed || escpressed) {
+            aikaleima("introend");
             const double sekunnit = (SDL_GetTicks() - demoalku) / 1000.0;
             std::printf("Demofps:=%f\n", sekunnit > 0 ? piirretty / sekunnit : 0.0);
             return;
@@ -156,6 +159,7 @@ void runGL()
             calculate(demoframe);
         }
         Display();
+        aikaleima("intropicture");
         piirretty++;
     }
 }

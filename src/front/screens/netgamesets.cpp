@@ -147,16 +147,8 @@ void otaNetAsetuksetKayttoon(const NetAsetukset& a, bool gamestarted, Videotilan
 
 bool netAsetusAskel(NetAsetukset& a, int& selection, bool gamestarted)
 {
-    Player& p = player[0];
-    int suunta = 0;
-    bool toimi;
-    if (p.pleft || p.pright) {
-        suunta = p.pleft ? -1 : 1;
-        p.pleft = p.pright = false;
-        toimi = true;
-    } else {
-        toimi = lueValikkoNapit(selection, viimeinenNetRivi(gamestarted));
-    }
+    int suunta = lueValikonSivu();
+    bool toimi = suunta != 0 || lueValikkoNapit(selection, viimeinenNetRivi(gamestarted));
     if (!toimi)
         return false;
     entterpressed = escpressed = false;
