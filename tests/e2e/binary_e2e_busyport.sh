@@ -12,11 +12,14 @@ need_display_and_data
 make_work
 settings 2
 
-# Another program listens on 9999. If one already does, the port is just as busy.
-"$xprobe" hold 9999 120 > hold.txt 2>&1 &
+# Another program listens on 9999 (the fake host with its queue full). If one already does,
+# the port is just as busy.
+valehost=$(dirname "$xprobe")/valehost
+[ -x "$valehost" ] || fail "no $valehost (built with the tests)"
+"$valehost" jono 9999 120 > hold.txt 2>&1 &
 holder=$!
 i=0
-while ! grep -q holding hold.txt && kill -0 $holder 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+while ! grep -q ready hold.txt && kill -0 $holder 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
 trap 'kill $holder 2>/dev/null; rm -rf "$work"' EXIT
 
 start_game

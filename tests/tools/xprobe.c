@@ -1,15 +1,10 @@
 /* Finds the game window on an X display by its title, and prints its size, asks it to close
    the way a window manager's close button would (WM_DELETE_WINDOW), or flies a pilot in it:
-   the test pilot reads the match state the game writes and presses that pilot's keys.
-   "hold PORT SECONDS" (no display) listens on a loopback TCP port for that long, as another
-   program that holds the game's port would. */
+   the test pilot reads the match state the game writes and presses that pilot's keys. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -177,36 +172,12 @@ static int fly(Display* d, Window w, const char* title, const char* trace, int s
     return states > 0 ? 0 : 1;
 }
 
-/* Listens on PORT on every address, as the game's host would, prints "holding PORT" once the
-   port is taken and keeps it for SECONDS. */
-static int hold(int port, int seconds)
-{
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    struct sockaddr_in a;
-    memset(&a, 0, sizeof(a));
-    a.sin_family = AF_INET;
-    a.sin_port = htons((unsigned short)port);
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (s < 0 || bind(s, (struct sockaddr*)&a, sizeof(a)) != 0 || listen(s, 4) != 0) {
-        perror("xprobe hold");
-        return 1;
-    }
-    printf("holding %d\n", port);
-    fflush(stdout);
-    sleep((unsigned)seconds);
-    close(s);
-    return 0;
-}
-
 int main(int argc, char** argv)
 {
-    if (argc == 4 && strcmp(argv[1], "hold") == 0)
-        return hold(atoi(argv[2]), atoi(argv[3]));
     const int flying = argc > 1 && strcmp(argv[1], "fly") == 0;
     if (argc < 3 || (flying && argc < 6)) {
         fprintf(stderr, "usage: xprobe size|close TITLE [seconds]\n"
-                        "       xprobe fly TITLE TRACEFILE SLOT SECONDS\n"
-                        "       xprobe hold PORT SECONDS\n");
+                        "       xprobe fly TITLE TRACEFILE SLOT SECONDS\n");
         return 2;
     }
     Display* d = XOpenDisplay(NULL);
