@@ -16,6 +16,7 @@
 #include "lippu.h"
 #include "main.h"
 #include "netpeli.h"
+#include "ohjaimet.h"
 #include "polut.h"
 #include "scene.h"
 #include "scene_valinta.h"
@@ -119,7 +120,10 @@ int main(int argc, char** argv)
     if (!dserver) {
         setVideoMode();
         SDL_EnableUNICODE(1);
+        // The key names of the controls file are SDL's, known once the video is up.
         aikaleima("window");
+        avaaPeliohjaimet();
+        ohjaimet = lataaOhjaimet(omaTiedosto(ohjainTiedosto()).c_str());
     }
 
     struct timeval now;

@@ -11,4 +11,8 @@ bool jattaaViivoja(const Alus& a);
 // (the panels' bars, the dark band under the scoreboard and the goal line).
 void palkki(float x0, float y0, float x1, float y1);
 
+// The keys of each human pilot at the keyboard beside its panel, fading out in the first
+// seconds of a local match (nappiohjeenNakyvyys); in the panels' space of the frame's HUD.
+void piirraNappiohjeet();
+
 #endif

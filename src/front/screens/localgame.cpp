@@ -10,6 +10,8 @@
 #include "domination.h"
 #include "main.h"
 #include "netav.h"
+#include "ohjaimet.h"
+#include "ohjainruutu.h"
 #include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
@@ -39,6 +41,7 @@ void alustaPilotit(float pisteet, bool satunnaisetAlukset)
 
 void alustaPaikallinenPeli(int kohta)
 {
+    nappiohjeAlkaa = currenttime;
     joinpeli = false;
     hostpeli = false;
     palautaPaikallisetPilotit();
@@ -273,6 +276,9 @@ void toimiPaikallisessaValikossa(int selection)
         break;
     case KOHTA_ASETUKSET:
         asetusmenu();
+        break;
+    case KOHTA_PELIN_OHJAIMET:
+        ohjainmenu();
         break;
     case KOHTA_POISTU:
         break;
