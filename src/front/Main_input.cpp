@@ -8,6 +8,7 @@
 #include <string>
 
 #include "glapi.h"
+#include "loki.h"
 #include "main.h"
 #include "ohjaimet.h"
 
@@ -134,7 +135,7 @@ void handleKeydown(SDL_keysym* keysym)
         }
         modifier = static_cast<unsigned char>(keysym->mod & 0xFF);
         sdlnappi = key;
-        std::printf("k=%i\n", static_cast<int>(key));
+        debugRivi("k=%i\n", static_cast<int>(key));
         return;
     }
     if (key == SDLK_RETURN)
@@ -143,12 +144,16 @@ void handleKeydown(SDL_keysym* keysym)
         escpressed = true;
     else if (key == SDLK_SPACE)
         spacepressed = true;
+    else if (key == SDLK_TAB)
+        tabpidetty = true;
     laskeValikkoNappi(key);
     asetaNappain(key, true);
 }
 
 void handleKeyup(SDL_keysym* keysym)
 {
+    if (keysym->sym == SDLK_TAB)
+        tabpidetty = false;
     asetaNappain(keysym->sym, false);
 }
 

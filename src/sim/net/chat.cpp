@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Sets.h"
+#include "loki.h"
 #include "main.h"
 #include "netav.h"
 
@@ -94,6 +95,8 @@ void alustaChat()
 
 void kirjaaChatRivi(const char* alku, const char* teksti, int pituus)
 {
+    if (!debugPaalla())
+        return;
     // Lines the log may take now: they come back at CHATLOKI_SEKUNNISSA a second.
     static double vara = CHATLOKI_PURSKE;
     static int edellinen = verkkoAika();
@@ -139,6 +142,15 @@ void lisaaRivi(const char* data, int pituus)
         chatbuffer[0][CHATLEVEYS - 1] = 0;
         kohta += osa;
     } while (kohta < pituus);
+}
+
+void lisaaIlmoitus(const char* nimi, const char* mita)
+{
+    char rivi[PAA + CHATLEVEYS];
+    std::memset(rivi, ' ', PAA);
+    const int n = std::snprintf(rivi + PAA, CHATLEVEYS, "%.*s %s", static_cast<int>(strnlen(nimi, 10)), nimi, mita);
+    if (n > 0)
+        lisaaRivi(rivi, PAA + (n < CHATLEVEYS ? n : CHATLEVEYS - 1));
 }
 
 void lahetaRiviKlienteille(const char* teksti, int pituus)
