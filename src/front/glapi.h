@@ -80,6 +80,8 @@ int malliLista(MalliLista i, int taso);
 // The set for a model of radius `sade` (model units) under the current model-view matrix,
 // by the radius it has on the screen.
 int mallitasoRuudulla(float sade);
+// Pixels on the screen per unit at point (x, y, z) under the current matrices (0: not known).
+float pikseliaYksikolle(float x, float y, float z);
 // The set for a model whose radius on the screen is `pikselit` pixels.
 int mallitasoPikseleista(float pikselit);
 // A set every model takes regardless of its size; -1 (the default): chosen by size.

@@ -42,6 +42,7 @@ extern int results, packets;      // game data a network client received
 
 // --- Input ---
 extern bool entterpressed, escpressed, spacepressed;
+extern bool tabpidetty;           // Tab is held: the scoreboard shows
 extern int luetaan;               // text entry: 0 off, >0 reading, 2 = a character arrived
 extern unsigned char luettunappi;
 extern unsigned char modifier;

@@ -63,7 +63,7 @@ startclose()
 
 # Sizes the display cannot give: a 640x480 window, one line naming the file and the size,
 # and the file as it was.
-for wh in 100000x100000 65536x2 20000x600; do
+for wh in 65536x2 20000x600; do
     printf 'screenwidth=%s;\r\nscreenheight=%s;\r\n[]\r\n' "${wh%x*}" "${wh#*x}" > sets.txt
     cp sets.txt sets.before
     startclose "$wh" 640x480
@@ -71,6 +71,15 @@ for wh in 100000x100000 65536x2 20000x600; do
         { cat err.txt; fail "$wh: no line naming sets.txt and the size"; }
     cmp -s sets.txt sets.before || fail "$wh: sets.txt was rewritten"
 done
+
+# Larger than the desktop: the largest listed mode that fits it, said with both sizes, and
+# the file as it was (this display lists its own size, 1280x1024).
+printf 'screenwidth=100000;\r\nscreenheight=100000;\r\n[]\r\n' > sets.txt
+cp sets.txt sets.before
+startclose "100000x100000" 1280x1024
+grep -qx 'The 100000x100000 window of "sets.txt" does not fit the 1280x1024 display; a 1280x1024 window is used instead' err.txt ||
+    { cat err.txt; fail "100000x100000: no line naming sets.txt, the size and the display"; }
+cmp -s sets.txt sets.before || fail "100000x100000: sets.txt was rewritten"
 
 # A named pipe or a folder in place of the settings: the defaults, said in one line, and no
 # start that blocks for ever on the pipe.

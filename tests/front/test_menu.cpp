@@ -362,6 +362,64 @@ TEST_F(Menu, StartUpVideoModeFallsBackFromARefusedModeTo640x480AndStoresIt)
     kieltaaKoko = false;
 }
 
+// A window larger than the desktop is cut to the largest listed mode that fits both the
+// desktop and the asked size; one that fits, or no mode that does, leaves the size alone.
+TEST_F(Menu, AWindowLargerThanTheDesktopTakesTheLargestListedModeThatFits)
+{
+    SDL_Rect m1280 = {0, 0, 1280, 1024}, m1024 = {0, 0, 1024, 768}, m800 = {0, 0, 800, 600},
+             m640 = {0, 0, 640, 480}, m1600x600 = {0, 0, 1600, 600};
+    SDL_Rect* lista[] = {&m1280, &m1600x600, &m1024, &m800, &m640, nullptr};
+    SDL_Rect* isot[] = {&m1280, nullptr};
+    struct {
+        const char* nimi;
+        SDL_Rect** lista;
+        int tw, th, w, h;
+        bool leikattu;
+        int ow, oh;
+    } const tapaukset[] = {
+        {"fits the desktop", lista, 1280, 1024, 1024, 768, false, 1024, 768},
+        {"exactly the desktop", lista, 1024, 768, 1024, 768, false, 1024, 768},
+        {"an 800 x 600 desktop", lista, 800, 600, 1024, 768, true, 800, 600},
+        {"taller than the desktop only", lista, 1280, 700, 1024, 768, true, 800, 600},
+        {"a wide mode is no larger than the desktop's height allows", lista, 1700, 650, 1920, 1080, true, 1600, 600},
+        {"the largest below the asked size", lista, 1280, 1024, 100000, 100000, true, 1280, 1024},
+        {"no taller than asked", lista, 800, 600, 1024, 500, true, 640, 480},
+        {"no listed mode fits", isot, 800, 600, 1024, 768, false, 1024, 768},
+        {"no list", nullptr, 800, 600, 1024, 768, false, 1024, 768},
+        {"desktop not known", lista, 0, 0, 1024, 768, false, 1024, 768},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        tyopoytaLeveys = t.tw;
+        tyopoytaKorkeus = t.th;
+        int w = t.w, h = t.h;
+        EXPECT_EQ(sovitaTyopoydalle(t.lista, w, h), t.leikattu);
+        EXPECT_EQ(w, t.ow);
+        EXPECT_EQ(h, t.oh);
+    }
+    // At start-up: the cut window is opened, said and kept in the record, not in the file.
+    tyopoytaLeveys = 800;
+    tyopoytaKorkeus = 600;
+    modes = lista;
+    sets->width = screenwidth = 1024;
+    sets->height = screenheight = 768;
+    sets->fullscreen = 0;
+    pyynnot.clear();
+    std::remove("sets.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(avaaAloitusVideotila(valeVideotila));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The 1024x768 window of \"sets.txt\" does not fit the 800x600 display; a 800x600 window is used instead\n");
+    ASSERT_EQ(pyynnot.size(), 1u);
+    EXPECT_EQ(pyynnot[0].w, 800);
+    EXPECT_EQ(pyynnot[0].h, 600);
+    EXPECT_EQ(sets->width, 800);
+    EXPECT_EQ(sets->height, 600);
+    EXPECT_EQ(tiedosto("sets.txt"), "");
+    modes = nullptr;
+    tyopoytaLeveys = tyopoytaKorkeus = 0;
+}
+
 TEST_F(Menu, ResolutionStepsThroughTheModesLargestFirst)
 {
     SDL_Rect suuri = {0, 0, 1024, 768}, keski = {0, 0, 800, 600}, pieni = {0, 0, 640, 480};

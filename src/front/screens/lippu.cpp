@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "Menu.h"
 #include "Sets.h"
 #include "aikaleimat.h"
 #include "audio.h"
@@ -124,6 +125,9 @@ void piirraLippuKuva()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     lippuProjektio(screenwidth, screenheight);
     draw();
+    // The intro runs for minutes: after its first two seconds the key that ends it is shown.
+    if (demoframe >= 2 * LIPPU_FPS)
+        vihjeRivi("Enter: skip");
     glFlush();
 }
 

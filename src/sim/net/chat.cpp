@@ -1,6 +1,7 @@
 // Chat in the lobby: lines shown, the editor, and lines sent to and from the host.
 #include "chat.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "Sets.h"
@@ -108,6 +109,15 @@ void lisaaRivi(const char* data, int pituus)
         chatbuffer[0][CHATLEVEYS - 1] = 0;
         kohta += osa;
     } while (kohta < pituus);
+}
+
+void lisaaIlmoitus(const char* nimi, const char* mita)
+{
+    char rivi[PAA + CHATLEVEYS];
+    std::memset(rivi, ' ', PAA);
+    const int n = std::snprintf(rivi + PAA, CHATLEVEYS, "%.*s %s", static_cast<int>(strnlen(nimi, 10)), nimi, mita);
+    if (n > 0)
+        lisaaRivi(rivi, PAA + (n < CHATLEVEYS ? n : CHATLEVEYS - 1));
 }
 
 void lahetaRiviKlienteille(const char* teksti, int pituus)

@@ -21,6 +21,9 @@ int kirjotaChatRivi(unsigned char* msg, const char* teksti, int pituus);
 // Adds a line: `data` starts at the nickname, `pituus` counts the bytes from there. The
 // first 11 bytes head every shown line, the rest is cut into parts of 73.
 void lisaaRivi(const char* data, int pituus);
+// A line of this machine's own, never sent: "NAME joined", "NAME left" (`nimi` at most 10
+// bytes, not necessarily terminated), under a blank head.
+void lisaaIlmoitus(const char* nimi, const char* mita);
 // The typed line is finished: to the host, or (on the host) shown and sent to every client.
 void tekstiValmis();
 void lahetaRiviKlienteille(const char* teksti, int pituus);
