@@ -4,6 +4,7 @@
 # credit match to the victory screen; the server logs the winners and opens its lobby again,
 # one game joins again and sees the new lobby, and SIGTERM stops the server with status 0
 # while that game is in its lobby (it goes back to its menus).
+# The games print the lobby and handshake stages the script follows (ZARNU_DEBUG=1).
 # Screenshots of every stage go into build/net/ (net_server_*.png).
 game=$1; xprobe=$2; run=$3; build=$4
 server=$run/zarnu-server
@@ -46,11 +47,11 @@ waitfor "$work/server.txt" 'listening: port 9999' 10 || fail "the server is not 
 spid=$(pgrep -P "$serverpid" -x zarnu-server || echo "$serverpid")
 
 cd "$work/alpha" || exit 1
-SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
 apid=$!
 awin=$(new_window) || fail "no window of alpha"
 cd "$work/beta" || exit 1
-SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
 bpid=$!
 bwin=$(new_window "$awin") || fail "no window of beta"
 x windowmove "$bwin" 640 0

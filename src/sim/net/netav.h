@@ -99,8 +99,11 @@ bool hostAloitus(bool (*kierros)());
 // One pass of the host's lobby: the slots from the players reported, the sockets, and the
 // question to clients that have not said how many players they bring.
 void hostLobbyKierros();
-// Step 4 on both sides: the pilots are the computer and human slots in slot order.
+// Step 4 on both sides: the pilots are the computer and human slots in slot order. The local
+// set-up it replaces (pilot count, who is at the keys, teams) is kept for the next local match.
 void luoVerkkoPelaajat();
+// A local match starts: the set-up a network match replaced comes back; nothing otherwise.
+void palautaPaikallisetPilotit();
 // Credits/limit stepping of the host settings (suunta -1 left, +1 right).
 int muutaKrediitteja(int krediitit, int suunta);
 

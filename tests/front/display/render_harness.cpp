@@ -7,7 +7,9 @@
 #include <string>
 
 #include "Menu.h"
+#include "Menu_net.h"
 #include "Sets.h"
+#include "chat.h"
 #include "harness.h"
 #include "harness_aseet.h"
 #include "main.h"
@@ -18,6 +20,7 @@
 #include "peliloppu.h"
 #include "scene_valinta.h"
 #include "scene_piirra.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -70,6 +73,8 @@ bool verkkoKuvat(const std::string& kansio)
     ok &= talleta(kansio, "net_settings_lobby.png");
 
     asetaVoitto(0);
+    for (int i = 0; i < PELAAJIA; i++)
+        std::snprintf(netnick[i], sizeof(netnick[i]), "pilot %d", i + 1);
     hostpeli = true;
     piirraNetVoitto(true);
     ok &= talleta(kansio, "net_victory_host_team.png");
@@ -91,11 +96,23 @@ bool verkkoKuvat(const std::string& kansio)
     joinpeli = false;
     players = pelaajia;
     gamemode = tila;
+
+    // The lobby's chat while a line is typed, with who joined and left.
+    alustaChat();
+    lisaaIlmoitus("Pilotti", "joined");
+    const char rivi[] = "Pilotti   :hello from the client";
+    lisaaRivi(rivi, sizeof(rivi) - 1);
+    lisaaIlmoitus("Toinen", "left");
+    for (const char* c = "a line being typed"; *c; c++)
+        kirjotaChatMerkki(*c);
+    piirraChatRuutu(1);
+    ok &= talleta(kansio, "net_chat_typing.png");
+    alustaChat();
     return ok;
 }
 
-// The controls screen with the default keys, then with pilot 1's thrust on E, pilot 2 on a
-// gamepad, a refused duplicate and a wait for a new input; the local-match menu with the
+// The controls screen with the default keys, then with two gamepads listed, pilot 1's thrust on
+// E, pilot 2 on a gamepad, a refused duplicate and a wait for a new input; the local-match menu with the
 // bindings' compact lines; a match's first seconds with the keys beside the human pilots' panels.
 bool ohjainKuvat(const std::string& kansio)
 {
@@ -106,6 +123,8 @@ bool ohjainKuvat(const std::string& kansio)
     piirraOhjainmenu(k);
     ok &= talleta(kansio, "controls_default.png");
 
+    lisaaPeliohjain("a pad with a stick", 2);
+    lisaaPeliohjain("a pad with a hat only", 0);
     ohjaimet.nappi[0][NAPPI_KAASU] = Sidonta{SIDONTA_NAPPAIN, 0, SDLK_e, 0};
     asetaPeliohjain(ohjaimet, 1, 0, 2);
     ohjaimet.nappi[2][NAPPI_AMPU] = Sidonta{SIDONTA_HATTU, 0, 0, SDL_HAT_UP};
@@ -121,6 +140,7 @@ bool ohjainKuvat(const std::string& kansio)
                                                "Escape cancels");
     piirraOhjainmenu(k);
     ok &= talleta(kansio, "controls_waiting.png");
+    unohdaPeliohjaimet();
 
     const int pelaajia = players;
     players = 3;
@@ -244,5 +264,23 @@ int main(int argc, char** argv)
 
     avaaIkkuna(1024, 768);
     ok &= intronKuvat(kansio);
+
+    // The first match of a new player: whose ship is whose, why pilots died, the kill feed,
+    // the scoreboard under Tab and an objective's goal line.
+    asetaEnsimmainenOttelu(1);
+    piirraKuva();
+    ok &= talleta(kansio, "match_first_minute.png");
+    tabpidetty = true;
+    piirraKuva();
+    ok &= talleta(kansio, "match_scoreboard.png");
+    tabpidetty = false;
+    asetaEnsimmainenOttelu(3);
+    piirraKuva();
+    ok &= talleta(kansio, "match_goal_capture.png");
+    player[0].pisteet = 100;
+    piirraVoitto(0);
+    ok &= talleta(kansio, "victory_first_match.png");
+    lopetaTilasto();
+    players = PELAAJIA;
     return ok ? 0 : 1;
 }
