@@ -6,11 +6,13 @@
 #include <cstdio>
 
 #include "audio.h"
+#include "ennuste.h"
 #include "main.h"
 #include "netav.h"
 #include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
+#include "verkkojalki.h"
 
 namespace {
 
@@ -27,6 +29,22 @@ void piirra()
     drawedframes++;
     framesdrawn++;
     drawFrame(framecounter);
+}
+
+// The client's picture, and its trace line for the link lab.
+void piirraJoin(int oma)
+{
+    piirra();
+    jalkiPiirretty(netframe, oma);
+}
+
+// The lab times the own thrust key from the moment the game saw it.
+void kaasuJalkeen(bool& edellinen)
+{
+    if (player[0].pylos != edellinen) {
+        edellinen = player[0].pylos;
+        jalkiKaasu(edellinen);
+    }
 }
 
 void settingsEscilla()
@@ -78,6 +96,8 @@ void netHostPeli()
 void netJoinPeli()
 {
     aloitaJoinPeli();
+    const int oma = omaPilotti(0);
+    bool kaasu = false;
     unsigned short piirretty = netframe;
     while (!netGameQuit) {
         joinKuuntelePeli();
@@ -86,7 +106,7 @@ void netJoinPeli()
         while (netframe == netframe2 && !netGameQuit && joinsoketti.soketti &&
                static_cast<int>(SDL_GetTicks()) - alku < KLIENTIN_ODOTUS_MS) {
             if (!piirsi) {
-                piirra();
+                piirraJoin(oma);
                 piirretty = netframe;
                 piirsi = true;
             }
@@ -94,19 +114,21 @@ void netJoinPeli()
             joinKuuntelePeli();
         }
         if (!piirsi && static_cast<unsigned short>(netframe - piirretty) > 5) {
-            piirra();
+            piirraJoin(oma);
             piirretty = netframe;
         }
         int uusia = klientinFreimit(netframe, netframe2, KLIENTIN_KIRIMINEN);
         joinValinnat();
         for (int f = 0; f < uusia && !netGameQuit; f++) {
             processEvents();
+            kaasuJalkeen(kaasu);
             lahetaNapitHostille();
             oldframecounter++;
             calculatedframes++;
             calculateFrame(oldframecounter);
         }
         processEvents();
+        kaasuJalkeen(kaasu);
         updateAudio();
         std::fflush(stdout);
         if (voittoSaapui) {
