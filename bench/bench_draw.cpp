@@ -22,6 +22,7 @@
 
 #include "../tests/sim/ottelun_tietueet.h"
 #include "penkin_ikkuna.h"
+#include "penkin_ottelu.h"
 #include "Define.h"
 #include "Menu.h"
 #include "glapi.h"
@@ -30,80 +31,15 @@
 
 namespace {
 
-bool avaaOttelu()
-{
-    if (!avaaPenkinIkkuna(false))
-        return false;
-    for (int i = 0; i < PELAAJIA; i++)
-        sets->team[i] = i;
-    alota();
-    setupOpengl(screenwidth, screenheight);
-    for (int i = 0; i < players; i++) {
-        Player& p = player[i];
-        p.asetaAlus(alus[1]);
-        p.uudestaan(alus[i * 7 % ALUKSIA]);
-        p.pylos = true;
-        p.pleft = i % 3 == 0;
-    }
-    // A match in full swing: sparks behind every ship, one wreck's debris, a pilot assembling.
-    laitaRajahdys(-60, 40);
-    for (int f = 0; f < 120; f++)
-        calculateFrame(f);
-    return true;
-}
-
-// The pictures are drawn from the typical match's state, changed only as each case needs.
-struct Lahto {
-    float x, y, kulma;
-    short kuolema;
-};
-Lahto lahdot[PELAAJIA];
-
-void muistaOttelu()
-{
-    for (int i = 0; i < PELAAJIA; i++)
-        lahdot[i] = {player[i].x, player[i].y, player[i].kulma, player[i].kuolema};
-}
-
-// Every pilot alive on a ship of 200 primary slots, each slot a shot in flight in a cone
-// ahead of the ship.
-void taydetPoolit()
-{
-    static const int lajit[3] = {8, 21, 22};
-    for (int i = 0; i < players; i++) {
-        Player& p = player[i];
-        p.uudestaan(alus[lajit[i % 3]]);
-        p.x = lahdot[i].x;
-        p.y = lahdot[i].y;
-        p.kulma = p.asekulma = lahdot[i].kulma;
-        p.kuolema = 0;
-        for (int k = 0; k < p.alus.maxpadit; k++) {
-            Pati& q = p.pati[k];
-            const double a = (p.kulma + random(40) - 20) * PI / 180, r = 4 + random(50);
-            q.x = static_cast<float>(p.x + r * std::cos(a));
-            q.y = static_cast<float>(p.y + r * std::sin(a));
-            q.kulma = static_cast<float>(a * 180 / PI);
-            q.energia = static_cast<float>(p.alus.patienergia);
-            q.aika = static_cast<short>(p.alus.patiaika);
-        }
-    }
-}
-
-void tyhjaAreena()
-{
-    for (int i = 0; i < players; i++)
-        player[i].kuolema = 300;
-    for (int i = 0; i < sirpaleita; i++)
-        sirpale[i].aika = 0;
-}
-
+// The window and its context once; each case then sets up its own match (penkin_ottelu.h).
 bool valmis(benchmark::State& state)
 {
     static const bool auki = [] {
-        const bool ok = avaaOttelu();
-        if (ok)
-            muistaOttelu();
-        return ok;
+        if (!avaaPenkinIkkuna(false))
+            return false;
+        alota();
+        setupOpengl(screenwidth, screenheight);
+        return true;
     }();
     if (!auki)
         state.SkipWithError("needs an X display with OpenGL and the generated data");
@@ -121,8 +57,10 @@ void piirra(benchmark::State& state)
 
 void BM_drawFrame(benchmark::State& state)
 {
-    if (valmis(state))
-        piirra(state);
+    if (!valmis(state))
+        return;
+    uusiOttelu();
+    piirra(state);
 }
 
 void BM_drawFrame_fullPools(benchmark::State& state)
@@ -141,56 +79,6 @@ void BM_drawFrame_emptyArena(benchmark::State& state)
     piirra(state);
 }
 
-// A match of 16 computer pilots on random ships, started as the menu starts one: they hunt, fire
-// their weapons and specials, die and come back among the asteroids. Fifteen seconds are played
-// before the pictures and the fight goes on between them, two frames a picture as in the game
-// at 50 drawn fps, so every pool holds what such a fight keeps alive.
-int taisteluRuutu = 0;
-
-void taistelu()
-{
-    std::srand(11);
-    for (int i = 0; i < players; i++) {
-        player[i].ihmispelaaja = false;
-        player[i].tiimi = i;
-    }
-    alustaPaikallinenPeli(KOHTA_SATUNNAISET);
-    for (taisteluRuutu = 0; taisteluRuutu < 1500; taisteluRuutu++)
-        calculateFrame(taisteluRuutu);
-}
-
-// What the pictures held, summed over the pictures drawn: live sparks, primary and special
-// projectiles, slime blobs, pilots alive and pilots assembling.
-struct Sisalto {
-    double sirpaleet = 0, padit = 0, epadit = 0, limat = 0, elossa = 0, kokoutuvat = 0;
-
-    void laske()
-    {
-        for (int i = 0; i < sirpaleita; i++)
-            sirpaleet += sirpale[i].aika > 0;
-        for (int i = 0; i < players; i++) {
-            const Player& p = player[i];
-            if (p.kuolema >= 1) {
-                kokoutuvat += p.kuolema <= 199;
-                continue;
-            }
-            elossa++;
-            for (int k = 0; k < p.alus.maxpadit; k++)
-                padit += p.pati[k].aika > 0;
-            for (int k = 0; k < p.alus.maxepadit && k < maksimiepadit; k++)
-                epadit += p.epati[k].aika > 0;
-            for (int k = 0; k < LIMOJA; k++)
-                limat += p.lima[k].aika > 0;
-        }
-    }
-};
-
-void jatkaTaistelua()
-{
-    for (int k = 0; k < 2; k++, taisteluRuutu++)
-        calculateFrame(taisteluRuutu);
-}
-
 double piirraAjaten(int taso)
 {
     mallitasoPakotettu = taso;
@@ -207,7 +95,8 @@ void BM_fightFullAndFloor(benchmark::State& state)
     if (!valmis(state))
         return;
     taistelu();
-    rakennaLattiaListat();
+    static const bool lattiaListat = (rakennaLattiaListat(), true);
+    (void)lattiaListat;
     double peli = 0, taydet = 0, karkeat = 0, lattia = 0;
     Sisalto sisalto;
     for (auto _ : state) {
@@ -241,7 +130,6 @@ void BM_fightFullAndFloor(benchmark::State& state)
 BENCHMARK(BM_drawFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_drawFrame_fullPools)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_drawFrame_emptyArena)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Repetitions(5)->ReportAggregatesOnly(true);
-// Last: the fight plays on from whatever the cases before left, so it starts the match anew.
 // A fixed count of pictures, so every run and every build draws the same states of the fight.
 BENCHMARK(BM_fightFullAndFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(150)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -1,10 +1,14 @@
 #!/bin/sh
-# Plays a local match of 16 pilots (2 human, 14 computer) at 1024x768, detail 3, for a number of
-# seconds under a virtual X display, then quits and prints the run statistics: how many frames the
-# simulation ran (it should keep the configured 100 per second) and how many were drawn. The match
-# is played twice, with the software renderer on 2 raster threads and on all cores, and the drawn
-# fps of both are printed last, as bench_draw reports its frame times, with the machine's load
-# average before each run (the machine may be shared: compare builds run in turn, not alone).
+# Plays a local match of 16 pilots (2 idle humans, 14 computer pilots) in two teams of 8 at
+# 1024x768, detail 3, for a number of seconds under a virtual X display, then quits and prints the
+# run statistics: how many frames the simulation ran (it should keep the configured 100 per
+# second) and how many were drawn, and the deaths per second of the fight (from the game's state
+# trace, so the figure is known to measure a fight). The settings are scripts/measure_match_sets.txt
+# (the reader takes team lines of slots 1 to 10 only: slots 11 to 16 are on the first team). The
+# match is played twice, with the software renderer on 2 raster threads and on all cores, and the
+# drawn fps and deaths per second of both are printed last, as bench_draw reports its frame times,
+# with the machine's load average before each run (the machine may be shared: compare builds run
+# in turn, not alone).
 # Usage: scripts/measure_match.sh [seconds]   (after scripts/build.sh)
 set -e
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,10 +17,11 @@ build=${ZARNU_BUILD:-$top/build}   # another build folder may be named here
 work=$(mktemp -d /tmp/zarnu_measure_XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp -r "$build/run/." "$work/"
-printf 'screenwidth=1024;\r\nscreenheight=768;\r\nsoundeffects=0;\r\nmusics=0;\r\nfps=100;\r\nplayers=16;\r\ndetail=3;\r\nplayer1ihmispelaaja=1;\r\nplayer2ihmispelaaja=1;\r\nplayer3ihmispelaaja=0;\r\nplayer4ihmispelaaja=0;\r\n[]\r\n' > "$work/sets.txt"
+cp "$top/scripts/measure_match_sets.txt" "$work/sets.txt"
 cat > "$work/drive.sh" <<'DRIVE'
 cd "$1"
-SDL_AUDIODRIVER=dummy ./zarnu > out.txt 2>&1 &
+rm -f trace.txt
+SDL_AUDIODRIVER=dummy ZARNU_TRACE=trace.txt ./zarnu > out.txt 2>&1 &
 pid=$!
 "$3" size Zarnu 30 > /dev/null
 sleep 1
@@ -49,6 +54,17 @@ for threads in 2 all; do
     cp "$work/sets.keep" "$work/sets.txt"
     grep -E "^(frames drawn|time:|drawn fps|calculated fps)" "$work/out.txt" || echo "no statistics: the game did not end normally"
     fps=$(grep -E "^drawn fps" "$work/out.txt" | head -1 | sed 's/[^0-9.]*\([0-9.]*\).*/\1/')
-    summary="$summary threads=$threads drawn_fps=$fps load=$load"
+    # A death: a pilot alive (death clock 0) in one traced picture and dead in the next. The
+    # trace has a line per drawn picture: F frame mode pilots, then per pilot "P" and 19 fields.
+    deaths=$(awk '$1 == "F" {
+            n = 0
+            for (i = 5; i <= NF; i++) if ($i == "P") { k = $(i + 6); if (seen && was[n] == 0 && k > 0) d++; was[n++] = k }
+            if (!seen) first = $2
+            seen = 1; last = $2
+        }
+        END { s = (last - first) / 100; printf "%d %.1f %.2f\n", d, s, (s > 0 ? d / s : 0) }' "$work/trace.txt" 2>/dev/null)
+    set -- $deaths
+    echo "deaths: ${1:-0} in ${2:-0} simulated seconds, ${3:-0} per second"
+    summary="$summary threads=$threads drawn_fps=$fps deaths_per_s=${3:-0} load=$load"
 done
-echo "drawn fps:$summary"
+echo "drawn fps and deaths:$summary"

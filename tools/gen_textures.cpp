@@ -611,9 +611,12 @@ Image alkukuva() {
     return img;
 }
 
-Image iconArt() {  // a swept ship over a blue disc, drawn large and shrunk to 32 x 32
+// The window icon drawn large: a swept ship over a blue disc, black beyond the disc, and the
+// disc's coverage, from which the desktop icons take their transparency.
+void iconArtLarge(Image& img, Image& cover) {
     const int n = 256;
-    Image img(n, n);
+    img = Image(n, n);
+    cover = Image(n, n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             double u = (x + 0.5) / n * 2 - 1, v = 1 - (y + 0.5) / n * 2;
@@ -632,8 +635,30 @@ Image iconArt() {  // a swept ship over a blue disc, drawn large and shrunk to 3
             double flame = gauss(su * su, 0.01) * gauss((sv + 0.55) * (sv + 0.55), 0.02);
             c.r += flame; c.g += flame * 0.5;
             img.set(x, y, float(c.r), float(c.g), float(c.b));
+            cover.set(x, y, float(disc), float(disc), float(disc));
         }
+}
+
+Image iconArt() {  // the window icon, 32 x 32 on black
+    Image img, cover;
+    iconArtLarge(img, cover);
     return downscale(img, 8);
+}
+
+// The desktop icons in the sizes the large drawing divides into, as the icon theme lays them out:
+// <dir>/<n>x<n>/apps/zarnu.png.
+const int kIconSizes[] = {16, 32, 64, 128, 256};
+
+bool writeDesktopIcons(const std::string& dir) {
+    Image img, cover;
+    iconArtLarge(img, cover);
+    for (int size : kIconSizes) {
+        std::string folder = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        int factor = img.w / size;
+        if (!makeDirs(folder) || !writePngAlpha(folder + "/zarnu.png", downscale(img, factor), downscale(cover, factor)))
+            return false;
+    }
+    return true;
 }
 
 struct Entry {
@@ -673,10 +698,12 @@ bool writeEntry(const std::string& dir, const Entry& e) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <run dir> [texture name | icon ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <run dir> [texture name | icon ...]\n"
+                             "       %s <icon dir> desktop-icons\n", argv[0], argv[0]);
         return 2;
     }
     std::string dir = argv[1];
+    if (argc == 3 && std::strcmp(argv[2], "desktop-icons") == 0) return writeDesktopIcons(dir) ? 0 : 1;
     if (!makeDirs(dir + "/textures")) return 1;
     bool all = argc == 2;
     for (const Entry& e : kEntries) {

@@ -66,7 +66,9 @@ static uint8_t to8(float v) {
     return uint8_t(std::lround(v * 255.0f));
 }
 
-bool writePng(const std::string& path, const Image& img) {
+// One PNG of 8-bit rows, RGB or RGBA; `row(y, out)` fills row y.
+template <class Rivi>
+static bool writePngRows(const std::string& path, int w, int h, bool alpha, Rivi row) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) { std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno)); return false; }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -77,19 +79,36 @@ bool writePng(const std::string& path, const Image& img) {
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, png_uint_32(img.w), png_uint_32(img.h), 8, PNG_COLOR_TYPE_RGB,
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 6);
     png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(img.w) * 3);
-    for (int y = 0; y < img.h; ++y) {
-        const float* p = img.at(0, y);
-        for (int i = 0; i < img.w * 3; ++i) row[size_t(i)] = to8(p[i]);
-        png_write_row(png, row.data());
+    std::vector<uint8_t> bytes(size_t(w) * (alpha ? 4 : 3));
+    for (int y = 0; y < h; ++y) {
+        row(y, bytes.data());
+        png_write_row(png, bytes.data());
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
+}
+
+bool writePng(const std::string& path, const Image& img) {
+    return writePngRows(path, img.w, img.h, false, [&](int y, uint8_t* out) {
+        const float* p = img.at(0, y);
+        for (int i = 0; i < img.w * 3; ++i) out[i] = to8(p[i]);
+    });
+}
+
+bool writePngAlpha(const std::string& path, const Image& premultiplied, const Image& cover) {
+    return writePngRows(path, premultiplied.w, premultiplied.h, true, [&](int y, uint8_t* out) {
+        for (int x = 0; x < premultiplied.w; ++x) {
+            const float* p = premultiplied.at(x, y);
+            float a = cover.at(x, y)[0];
+            for (int c = 0; c < 3; ++c) out[x * 4 + c] = to8(a > 0 ? p[c] / a : 0.f);
+            out[x * 4 + 3] = to8(a);
+        }
+    });
 }
 
 bool readPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb) {

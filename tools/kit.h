@@ -46,6 +46,8 @@ struct Image {
 Image downscale(const Image& src, int factor);
 
 bool writePng(const std::string& path, const Image& img);  // 8-bit RGB, values clamped to 0..1
+// 8-bit RGBA from colours already multiplied by their coverage (the first channel of `cover`).
+bool writePngAlpha(const std::string& path, const Image& premultiplied, const Image& cover);
 // Reads any PNG as 8-bit RGB; false when it cannot.
 bool readPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb);
 bool writeBmp24(const std::string& path, const Image& img);

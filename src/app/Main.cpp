@@ -9,14 +9,16 @@
 
 #include "Menu.h"
 #include "Sets.h"
+#include "aikaleimat.h"
 #include "glapi.h"
 #include "audio.h"
 #include "audio_musiikki.h"
 #include "lippu.h"
 #include "main.h"
 #include "netpeli.h"
+#include "ohjaimet.h"
+#include "polut.h"
 #include "scene.h"
-#include "netpeli.h"
 #include "scene_valinta.h"
 
 namespace {
@@ -80,6 +82,7 @@ void setVideoMode()
 
 int main(int argc, char** argv)
 {
+    aikaleima("main");
     for (int i = 0; i < argc; i++)
         if (std::strcmp(argv[i], "-d") == 0)
             dserver = true;
@@ -88,8 +91,10 @@ int main(int argc, char** argv)
     maksimipadit = 10000;
     maksimiepadit = 10000;
 
+    // The run folder, or the installed data and the player's own folder.
+    alustaPolut();
     sets = new Sets();
-    sets->loadFile("sets.txt");
+    sets->loadFile(omaTiedosto("sets.txt").c_str());
     screenwidth = sets->width;
     screenheight = sets->height;
     fullcredits = sets->credits;
@@ -113,6 +118,10 @@ int main(int argc, char** argv)
     if (!dserver) {
         setVideoMode();
         SDL_EnableUNICODE(1);
+        // The key names of the controls file are SDL's, known once the video is up.
+        aikaleima("window");
+        avaaPeliohjaimet();
+        ohjaimet = lataaOhjaimet(omaTiedosto(ohjainTiedosto()).c_str());
     }
 
     struct timeval now;
@@ -137,6 +146,7 @@ int main(int argc, char** argv)
     alota();
     if (!dserver)
         LoadGLFont();
+    aikaleima("catalogue");
 
     alotettu = false;
     if (musiikkipaalla && !dserver)
@@ -149,6 +159,7 @@ int main(int argc, char** argv)
     alotettu = true;
     if (!dserver)
         setupOpengl(screenwidth, screenheight);
+    aikaleima("glsetup");
     framecounter = 0;
     camposx = 0;
     camposy = 0;

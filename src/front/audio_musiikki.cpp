@@ -40,11 +40,31 @@ bool ladattu(const Sound* s)
     return s->module || s->stream;
 }
 
-// random(count) can return count itself; the last track stands in for it.
+void tunnistaSoittolista()
+{
+    if (static_cast<int>(kelvoton.size()) != count)
+        kelvoton.assign(static_cast<size_t>(count), 0);
+}
+
+// A random track among those not known to fail, each as likely as the others (the track after
+// a run of bad ones must not take their share); -1 when none is left. While no track has
+// failed this is trunc(random(count)), as ever. random(n) can return n itself; the last
+// track stands in for it.
 int satunnainenKappale()
 {
-    int i = static_cast<int>(random(count));
-    return i < count ? i : count - 1;
+    tunnistaSoittolista();
+    int ehjia = 0;
+    for (char k : kelvoton)
+        ehjia += k ? 0 : 1;
+    if (ehjia == 0)
+        return -1;
+    int n = static_cast<int>(random(ehjia));
+    if (n >= ehjia)
+        n = ehjia - 1;
+    for (int j = 0; j < count; j++)
+        if (!kelvoton[static_cast<size_t>(j)] && n-- == 0)
+            return j;
+    return -1;
 }
 
 void soitaTaustalla(Sound* s)
@@ -56,16 +76,12 @@ void soitaTaustalla(Sound* s)
     s->setVolume(sets->musicvolume / 100);
 }
 
-// Track i, or the next one after it that loads; null when no track of the list can play.
-// Without a mixer nothing loads and nothing is judged.
-Sound* luoKappale(int i)
+// A random track that loads: one that fails is marked and the pick is drawn again among the
+// rest; null when no track of the list can play. Without a mixer nothing loads and nothing
+// is judged.
+Sound* luoKappale()
 {
-    if (static_cast<int>(kelvoton.size()) != count)
-        kelvoton.assign(static_cast<size_t>(count), 0);
-    for (int k = 0; k < count; k++) {
-        int j = (i + k) % count;
-        if (kelvoton[static_cast<size_t>(j)])
-            continue;
+    for (int j; (j = satunnainenKappale()) >= 0;) {
         Sound* s = new Sound(names[j]);
         if (working && !ladattu(s)) {
             kelvoton[static_cast<size_t>(j)] = 1;
@@ -110,7 +126,7 @@ void test(Sound* loppui)
     }
     if (count <= 0 || !musiikkipaalla)
         return;
-    if (Sound* s = luoKappale(satunnainenKappale()))
+    if (Sound* s = luoKappale())
         soitaTaustalla(s);
     else
         luovu();
@@ -194,7 +210,7 @@ void aloitaSoittolista()
     kelvoton.assign(static_cast<size_t>(count), 0);
     luovuttu = false;
     std::printf("Starting musics, Song:");
-    Sound* s = count > 0 ? luoKappale(satunnainenKappale()) : nullptr;
+    Sound* s = count > 0 ? luoKappale() : nullptr;
     if (s) {
         std::printf("%s", names[soiva]);
         backgroundsong = s;

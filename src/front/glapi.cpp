@@ -226,7 +226,7 @@ void setupOpengl(int width, int height)
 
     asetaProjektio(width, height);
     LoadGLTextures();
-    setLists();
+    varmistaListat();
 }
 
 void ReSizeGLScene(int width, int height)

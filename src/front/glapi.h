@@ -115,6 +115,9 @@ double gl_pituus(const char* text);
 
 // Builds every display list for the current context and detail setting.
 void setLists();
+// setLists unless this context already holds the lists for the current detail setting: the
+// catalogue, the intro and the GL set-up each ask, and one build per context serves them all.
+void varmistaListat();
 // Compiles the 24 ship models.
 void alusPiirto();
 void drawCube();

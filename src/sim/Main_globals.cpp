@@ -48,6 +48,7 @@ bool alotettu = false;
 double camposx = 0, camposy = 0, camposz = 20.0;
 
 char netnick[PELAAJIA][11];
+char pelaajanNimi[PELAAJIA][11];
 int mpcredits = 250;
 char tcpnick[PELAAJIA][PELAAJIA][11];
 

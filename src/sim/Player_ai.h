@@ -12,4 +12,8 @@ int aikohde(const Player& p);
 // The direction, radians, in which p fires to meet target t with its primary shots.
 double johtokulma(const Player& p, const Player& t);
 
+// One frame of the rules alone, without the objective layer (Player::ailiiku with no goal):
+// for harnesses that pit today's rules against the objective pilots.
+void aisaannoilla(Player& p);
+
 #endif

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "main.h"
+#include "polut.h"
 #include "tiedosto.h"
 
 namespace {
@@ -297,7 +298,7 @@ int Sets::saveFile()
         lisaa(t, "player%dteam=%d;\r\n", i + 1, team[i] + 1);
     t += "[]\r\n";
     // A full disk or any other failure leaves the old file as it was, never cut short.
-    return tallennaTurvallisesti("sets.txt", t.data(), t.size(), tallennusvirhe, sizeof(tallennusvirhe)) ? 1 : 0;
+    return tallennaOma("sets.txt", t.data(), t.size(), tallennusvirhe, sizeof(tallennusvirhe)) ? 1 : 0;
 }
 
 const char* asetustenTallennusvirhe()

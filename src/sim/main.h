@@ -65,7 +65,8 @@ extern bool alotettu;             // the intro is over
 extern double camposx, camposy, camposz;
 
 // --- Network nicks and the network match's credits (or objective score limit) ---
-extern char netnick[PELAAJIA][11];
+extern char netnick[PELAAJIA][11];          // per lobby slot
+extern char pelaajanNimi[PELAAJIA][11];     // per pilot of a network match, from its slot's name
 extern int mpcredits;
 extern char tcpnick[PELAAJIA][PELAAJIA][11];
 

@@ -6,6 +6,7 @@
 # machines, and go back to the main menu.
 # Screenshots of every stage go into build/net/.
 game=$1; xprobe=$2; run=$3; build=$4
+. "$(dirname "$0")/e2e_kit.sh"
 shots=$build/net
 hostpid=
 clientpid=
@@ -31,9 +32,7 @@ done
 command -v xdotool >/dev/null && command -v import >/dev/null && command -v compare >/dev/null ||
     fail "xdotool and ImageMagick are needed (scripts/setup.sh installs them)"
 # The game protocol's port must be free, or the host cannot listen.
-if command -v ss >/dev/null && ss -ltn 2>/dev/null | grep -q ':9999 '; then
-    echo "port 9999 is in use: skipped"; exit 0
-fi
+held=$(port_holders 9999) || fail "port 9999 is held by another program: $held"
 
 work=$(mktemp -d /tmp/zarnu_net_XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -95,6 +94,8 @@ shot "$hostwin" 01_host_players
 tap "$hostwin" Return
 sleep 0.5
 shot "$hostwin" 02_host_lobby_empty
+# Taken between the check and the host's start: the host ends with the error.
+grep -q 'SDLNet_TCP_Open' "$work/host/out.txt" && fail "port 9999 is held by another program: the host could not listen"
 
 # Client: Join Multiplayer with no host yet: "connect" must show an error and lead back.
 taps "$clientwin" Down 2

@@ -340,6 +340,9 @@ TEST_F(Music, TrackThatFailsToLoadIsSkippedToTheNext)
         Sound pipe("musics/pipe.it");
         EXPECT_EQ(pipe.module, nullptr);
     }
+    // The first draw falls on noise.ogg, which fails; the draw again among the other three
+    // falls on the good track.
+    std::srand(33);
     aloitaSoittolista();
     // About twelve seconds of output: a dozen rotations of the one-second track.
     long from = out.size();
@@ -366,6 +369,74 @@ TEST_F(Music, TrackThatFailsToLoadIsSkippedToTheNext)
     EXPECT_GT(out.peak(end - 44100 * 8, 44100 * 8), 1000);
     EXPECT_GT(end - from, 44100 * 4 * 10);
     backgroundsong->stop();
+}
+
+// Three files that cannot play ahead of two that can, in list order: the rotation picks
+// among the two alike, not the one after the run of bad files most of the time.
+TEST_F(Music, RotationPicksEveryPlayableTrackAlikeWhateverFailsBeforeIt)
+{
+    folder("musics");
+    // (Noise under an Ogg name fails to load; under an MP3 name the decoder would take it.)
+    for (const char* bad : {"musics/a.ogg", "musics/b.ogg", "musics/c.ogg"}) {
+        writeNoise(bad, 5000);
+        made.push_back(bad);
+    }
+    for (const char* good : {"musics/g.mod", "musics/h.it"}) {
+        ASSERT_TRUE(aaniapu::writeWav(good, 1.0));
+        made.push_back(good);
+    }
+    testing::internal::CaptureStdout();
+    lueSoittolista();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(count, 5);
+    aaniapu::DiskAudio out(dir);
+    ASSERT_TRUE(working);
+    musiikinLyhinKesto = 0;  // each track is replaced at once: that must not count against it
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    std::srand(11);
+    int g = 0, h = 0;
+    const int kertoja = 200;
+    for (int i = 0; i < kertoja; i++) {
+        test(backgroundsong);
+        ASSERT_NE(backgroundsong, nullptr);
+        g += backgroundsong->tiedosto == "musics/g.mod" ? 1 : 0;
+        h += backgroundsong->tiedosto == "musics/h.it" ? 1 : 0;
+        backgroundsong->stop();
+    }
+    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(g + h, kertoja);
+    // Half each, give or take four standard deviations of 200 fair draws (7 each).
+    EXPECT_NEAR(g, kertoja / 2, 30) << "g.mod " << g << ", h.it " << h;
+}
+
+// While every track plays, the pick is the plain draw trunc(random(count)) of the rotation.
+TEST_F(Music, RotationWithEveryTrackPlayableTakesThePlainDraw)
+{
+    folder("musics");
+    const char* const tracks[] = {"musics/g.mod", "musics/h.mod", "musics/i.it"};
+    for (const char* t : tracks) {
+        ASSERT_TRUE(aaniapu::writeWav(t, 1.0));
+        made.push_back(t);
+    }
+    testing::internal::CaptureStdout();
+    lueSoittolista();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(count, 3);
+    aaniapu::DiskAudio out(dir);
+    ASSERT_TRUE(working);
+    musiikinLyhinKesto = 0;
+    for (unsigned seed : {1u, 2u, 5u, 6u, 9u, 12u}) {
+        std::srand(seed);
+        const int want = static_cast<int>(random(3));
+        std::srand(seed);
+        test(backgroundsong);
+        ASSERT_NE(backgroundsong, nullptr);
+        EXPECT_EQ(backgroundsong->tiedosto, tracks[want]) << "seed " << seed;
+        backgroundsong->stop();
+    }
 }
 
 // A folder where nothing can play: one line, then no more tries; the same when the tracks

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -155,6 +156,36 @@ TEST_F(Lobby, ComputerSlotIsSkippedAndNumbered)
     EXPECT_STREQ(netnick[3], "toka");
 }
 
+TEST_F(Lobby, EachPilotTakesItsSlotsNameOnBothSides)
+{
+    // Slots host, closed, cpu, open, cpu: pilots 0, 1 and 2 are slots 0, 2 and 4.
+    playerslots = 5;
+    mpstatus[1] = SLOT_SULJETTU;
+    mpstatus[2] = SLOT_CPU;
+    mpstatus[4] = SLOT_CPU;
+    paivitaPelaajat();
+    luoVerkkoPelaajat();
+    const char* odotetut[] = {"hostman", "cpu 1", "cpu 2"};
+    ASSERT_EQ(players, 3);
+    for (int p = 0; p < 3; p++)
+        EXPECT_STREQ(pelaajanNimi[p], odotetut[p]) << "host, pilot " << p;
+    // A client builds the same pilots from the lobby state the host sends.
+    unsigned char tila[15 + 13 * PELAAJIA];
+    Kursori k = kursori(tila, sizeof(tila));
+    int n = kirjotaAlkuRuutu(k);
+    ASSERT_GT(n, 0);
+    for (int s = 0; s < PELAAJIA; s++) {
+        mpstatus[s] = SLOT_AUKI;
+        std::snprintf(netnick[s], sizeof(netnick[s]), "x");
+        std::snprintf(pelaajanNimi[s], sizeof(pelaajanNimi[s]), "y");
+    }
+    joinwaitKasittele(0, tila, n);
+    luoVerkkoPelaajat();
+    ASSERT_EQ(players, 3);
+    for (int p = 0; p < 3; p++)
+        EXPECT_STREQ(pelaajanNimi[p], odotetut[p]) << "client, pilot " << p;
+}
+
 TEST_F(Lobby, TeamChangesOnlyForOwnSlots)
 {
     TestiKlientti a, b;
@@ -289,6 +320,26 @@ TEST_F(Lobby, StartHandshakeBuildsThePilotsFromTheSlots)
     EXPECT_EQ(mpstatus[1], SLOT_CPU);
 }
 
+TEST_F(Lobby, StartWaitsOnlyForTheClientsItIsSentTo)
+{
+    // Connections 1 and 2 joined; then "maximum players" went down to 2, so only connection 1
+    // is sent the start and only its answers count.
+    TestiKlientti a, b;
+    liity(a, {"eka"});
+    liity(b, {"toka"});
+    ASSERT_TRUE(kunnes([&] { return tila[1] == 1 && tila[2] == 1 && mpstatus[2] == SLOT_IHMINEN; }, {&a, &b}));
+    playerslots = 2;
+    for (int vaihe = 1; vaihe <= 2; vaihe++) {
+        hostAloitusLahetys(vaihe);
+        a.laheta(teksti(vaihe == 1 ? "alku huomattu" : "tiimit saatu"));
+        ASSERT_TRUE(kunnes([&] { return tila[1] == vaihe + 1; }, {&a, &b})) << "step " << vaihe;
+        EXPECT_FALSE(hostAloitusOdottaa(vaihe)) << "step " << vaihe;
+    }
+    b.lue();
+    EXPECT_FALSE(b.sai(teksti("game started;")));
+    EXPECT_EQ(tila[2], 1);
+}
+
 TEST_F(Lobby, ChatLineIsShownAndSentToEveryClient)
 {
     TestiKlientti a, b;
@@ -328,7 +379,9 @@ protected:
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(verkkoportti));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(bind(kuuntelija, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+        ASSERT_GT(verkkoportti, 0) << "the system handed out no free port";
+        ASSERT_EQ(bind(kuuntelija, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0)
+            << "port " << verkkoportti << " is held by another program: " << std::strerror(errno);
         ASSERT_EQ(listen(kuuntelija, 4), 0);
         std::snprintf(sets->nick[0], sizeof(sets->nick[0]), "eka");
         std::snprintf(sets->nick[1], sizeof(sets->nick[1]), "toka");
@@ -522,7 +575,7 @@ TEST_F(Klientti, StartHandshakeAnswersEachStepEvenWhenItsAnswerCameEarly)
     hostiLahettaa(teksti("game started;") + lobbyTila(2, 0, 3) + teksti("kaikki kunnossa;"));
     ASSERT_TRUE(kunnes([] { return started2 == 1 && alkujuttusaatu && valmiinaalottamaan; }));
     hostiSaa();
-    EXPECT_TRUE(joinAloitus(nullptr));
+    EXPECT_EQ(joinAloitus(nullptr), ALOITUS_VALMIS);
     SDL_Delay(20);
     Tavut s = hostiSaa();
     size_t alku = s.find(teksti("alku huomattu"));
@@ -530,6 +583,161 @@ TEST_F(Klientti, StartHandshakeAnswersEachStepEvenWhenItsAnswerCameEarly)
     ASSERT_NE(alku, Tavut::npos);
     ASSERT_NE(tiimit, Tavut::npos);
     EXPECT_LT(alku, tiimit);
+}
+
+TEST_F(Klientti, MatchMessagesBeforeTheStartAreDroppedAndWhatFollowsIsHandled)
+{
+    // A fragment of a match message in the lobby never completes: it must not hold up the
+    // host's later messages. Each case ends with a chat line, then "quiting..;".
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    gamemode = 1;
+    struct {
+        const char* nimi;
+        Tavut alku;
+    } const tapaukset[] = {
+        {"a cut state", Tavut("pal\x02\x10\x20", 6)},
+        {"a cut own-pilot record", Tavut("p2a\x01", 4)},
+        {"a cut victory", Tavut("victoryd\x01\x03\x00", 11)},
+        {"a whole objective victory", Tavut("victoryo\x02;\0", 11)},
+        {"a whole state with no pilots", Tavut("pal\x00\x00\x00\x00\x00\x00\x00\x00plo;\0", 16)},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        alustaJoinLobby();
+        alustaChat();
+        hostiLahettaa(t.alku);
+        kierroksia(3);
+        SDL_Delay(20);
+        hostiLahettaa(Tavut("\x78\xe4\x74", 3) + teksti("host      :hei;"));
+        hostiLahettaa(teksti("quiting..;"));
+        EXPECT_TRUE(kunnes([] { return gamequited; }));
+        EXPECT_STREQ(chatbuffer[0], "host      :hei;");
+        EXPECT_EQ(joinsoketti.saapuneita, 0);
+    }
+    // After "kaikki kunnossa" the match is about to begin: its first state waits for it.
+    alustaJoinLobby();
+    Tavut tila = Tavut("pal\x00\x00\x00\x00\x00\x00\x00\x00plo;\0", 16);
+    hostiLahettaa(teksti("kaikki kunnossa;") + tila);
+    EXPECT_TRUE(kunnes([] { return valmiinaalottamaan; }));
+    kierroksia(3);
+    ASSERT_EQ(joinsoketti.saapuneita, static_cast<int>(tila.size()));
+    EXPECT_EQ(std::memcmp(joinsoketti.saapunut, tila.data(), tila.size()), 0);
+}
+
+// The screen callback of the start and of connecting: counts its passes, leaves at the pass
+// given (0 never), and as a last resort ends a wait that would never end by itself.
+struct Odotus {
+    static int kutsuja;
+    static int lahtee;
+    static int alku;
+    static int* hosti;
+    static bool ruutu()
+    {
+        kutsuja++;
+        if (hosti && verkkoAika() - alku > 4000 && *hosti >= 0) {
+            ADD_FAILURE() << "still waiting after 4 s";
+            close(*hosti);
+            *hosti = -1;
+        }
+        SDL_Delay(5);
+        return lahtee == 0 || kutsuja < lahtee;
+    }
+    static void aloita(int* hosti_, int lahtee_)
+    {
+        kutsuja = 0;
+        lahtee = lahtee_;
+        alku = verkkoAika();
+        hosti = hosti_;
+    }
+};
+int Odotus::kutsuja = 0;
+int Odotus::lahtee = 0;
+int Odotus::alku = 0;
+int* Odotus::hosti = nullptr;
+
+TEST_F(Klientti, StartWithAQuietHostEndsAtItsTimeLimitOrByEscape)
+{
+    aloituksenHiljaisuus = 300;
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    // "game started;" and then nothing: given up 300 ms after the last bytes.
+    hostiLahettaa(teksti("game started;"));
+    ASSERT_TRUE(kunnes([] { return started2 == 1; }));
+    Odotus::aloita(&hosti, 0);
+    int alku = verkkoAika();
+    EXPECT_EQ(joinAloitus(Odotus::ruutu), ALOITUS_AIKA);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    EXPECT_GE(verkkoAika() - alku, 250);
+    // Escape on the third picture leaves at once.
+    alustaJoinLobby();
+    hostiLahettaa(teksti("game started;"));
+    ASSERT_TRUE(kunnes([] { return started2 == 1; }));
+    Odotus::aloita(&hosti, 3);
+    EXPECT_EQ(joinAloitus(Odotus::ruutu), ALOITUS_PERUTTU);
+    EXPECT_EQ(Odotus::kutsuja, 3);
+    aloituksenHiljaisuus = 10000;
+}
+
+TEST_F(Klientti, StartThatNeverEndsIsGivenUpAtTheOverallLimit)
+{
+    // A host that keeps sending its lobby state but never says "kaikki kunnossa".
+    aloituksenAikaraja = 500;
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    hostiLahettaa(teksti("game started;") + lobbyTila(2, 0, 3));
+    ASSERT_TRUE(kunnes([] { return alkujuttusaatu; }));
+    static int hostinPaa = -1;
+    static Tavut tila;
+    static int lahetetty = 0;
+    hostinPaa = hosti;
+    tila = lobbyTila(2, 0, 3);
+    lahetetty = verkkoAika();
+    Odotus::aloita(&hosti, 0);
+    auto ruutu = [] {
+        if (verkkoAika() - lahetetty > 100) {
+            send(hostinPaa, tila.data(), tila.size(), MSG_NOSIGNAL);
+            lahetetty = verkkoAika();
+        }
+        return Odotus::ruutu();
+    };
+    int alku = verkkoAika();
+    EXPECT_EQ(joinAloitus(ruutu), ALOITUS_AIKA);
+    EXPECT_GE(verkkoAika() - alku, 450);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    aloituksenAikaraja = 30000;
+}
+
+TEST_F(Klientti, ConnectToAHostThatNeverAcceptsEndsInTimeOrByEscape)
+{
+    // A listening queue of one, taken: the next connect gets no answer at all.
+    int taysi = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof(a);
+    ASSERT_EQ(bind(taysi, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+    ASSERT_EQ(listen(taysi, 0), 0);
+    ASSERT_EQ(getsockname(taysi, reinterpret_cast<sockaddr*>(&a), &l), 0);
+    int jonossa = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(jonossa, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+    verkkoportti = ntohs(a.sin_port);
+
+    Odotus::aloita(nullptr, 0);
+    int alku = verkkoAika();
+    SDLNet_SetError("none");
+    EXPECT_EQ(yhdistaHostiin("127.0.0.1", 500, Odotus::ruutu), YHDISTYS_VIRHE);
+    EXPECT_GE(verkkoAika() - alku, 450);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    EXPECT_STREQ(SDLNet_GetError(), "no answer from 127.0.0.1 in 1 seconds");
+    EXPECT_GT(Odotus::kutsuja, 10) << "the screen is drawn while the connect waits";
+    EXPECT_FALSE(joinpeli);
+
+    Odotus::aloita(nullptr, 3);
+    alku = verkkoAika();
+    EXPECT_EQ(yhdistaHostiin("127.0.0.1", 5000, Odotus::ruutu), YHDISTYS_PERUTTU);
+    EXPECT_EQ(Odotus::kutsuja, 3);
+    EXPECT_LT(verkkoAika() - alku, 1000);
+    EXPECT_FALSE(joinpeli);
+    close(jonossa);
+    close(taysi);
 }
 
 TEST_F(Klientti, HostThatClosesEndsTheLobby)

@@ -659,4 +659,24 @@ TEST_F(SetsFile, OnlyARegularFileIsReadAndAnUnreadableOneIsSaid)
     }
 }
 
+// The settings scripts/measure_match.sh plays with: a real fight of two even teams. The reader
+// takes team lines for slots 1 to 10 only, so slots 11 to 16 stay on the first team and the file
+// evens the sides within slots 1 to 10.
+TEST_F(SetsFile, MeasuredMatchSetsStageTwoEvenTeams)
+{
+    Sets s;
+    ASSERT_EQ(s.loadFile(ZARNU_SOURCE_DIR "/scripts/measure_match_sets.txt"), 1);
+    ASSERT_EQ(s.playermaara, 16);
+    EXPECT_EQ(s.fps, 100);
+    EXPECT_EQ(s.detail, 3);
+    int jasenia[16] = {};
+    for (int i = 0; i < s.playermaara; i++)
+        jasenia[s.team[i]]++;
+    EXPECT_EQ(jasenia[0], 8);
+    EXPECT_EQ(jasenia[1], 8);
+    // The two keyboard slots, idle in the measurement, are one on each side.
+    EXPECT_TRUE(s.ihminen[0] && s.ihminen[1] && !s.ihminen[2] && !s.ihminen[3]);
+    EXPECT_NE(s.team[0], s.team[1]);
+}
+
 } // namespace

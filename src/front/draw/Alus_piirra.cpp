@@ -41,14 +41,8 @@ void skaala(float s)
     glScalef(s, s, s);
 }
 
-float sade(const Piirros& t)
-{
-    return static_cast<float>(t.alus.sade);
-}
-
 void piirra0(const Piirros& t)
 {
-    skaala(sade(t) / 1.7f);
     malliTila();
     // The shield swaps red and blue in every colour of the model.
     const bool s = t.p.suojapaalla;
@@ -73,27 +67,23 @@ void piirra0(const Piirros& t)
     spriteTila();
 }
 
-void piirra1(const Piirros& t)
+void piirra1(const Piirros&)
 {
-    skaala(0.7f * sade(t));
     lista(LISTA_ALUS1);
 }
 
-void piirra2(const Piirros& t)
+void piirra2(const Piirros&)
 {
-    glScalef(0.6f * sade(t), 0.6f * sade(t), 0.7f * sade(t));
     lista(LISTA_ALUS2);
 }
 
-void piirra3(const Piirros& t)
+void piirra3(const Piirros&)
 {
-    skaala(sade(t) / 1.7f);
     lista(LISTA_ALUS3);
 }
 
 void piirra4(const Piirros& t)
 {
-    glScalef(0.6f * sade(t), 0.6f * sade(t), 0.7f * sade(t));
     lista(LISTA_ALUS4_RUNKO);
     for (int k = 0; k < 3; k++) {
         glPushMatrix();
@@ -116,15 +106,13 @@ void piirra4(const Piirros& t)
     lista(LISTA_ALUS4_SIIPI);
 }
 
-void piirra5(const Piirros& t)
+void piirra5(const Piirros&)
 {
-    skaala(sade(t) / 1.4f);
     lista(LISTA_ALUS5);
 }
 
 void piirra6(const Piirros& t)
 {
-    skaala(0.7f * sade(t));
     lista(LISTA_ALUS6_RUNKO);
     glRotatef(t.kulma - t.asekulma, 0, 1, 0);
     lista(LISTA_ALUS6_TORNI);
@@ -132,7 +120,6 @@ void piirra6(const Piirros& t)
 
 void piirra7(const Piirros& t)
 {
-    skaala(0.5f * sade(t) / 1.1f);
     lista(LISTA_ALUS7);
     glPushMatrix();
     glTranslatef(0, -1.5f, 0);
@@ -145,7 +132,6 @@ void piirra7(const Piirros& t)
 
 void piirra8(const Piirros& t)
 {
-    skaala(0.5f * sade(t) / 1.1f);
     lista(LISTA_ALUS8);
     if (t.kaasu) {
         vari(0.8f, 0.1f, 0.1f);
@@ -154,21 +140,18 @@ void piirra8(const Piirros& t)
     spriteTila();
 }
 
-void piirra9(const Piirros& t)
+void piirra9(const Piirros&)
 {
-    skaala(0.7f * sade(t) / 1.1f);
     lista(LISTA_ALUS9);
 }
 
-void piirra10(const Piirros& t)
+void piirra10(const Piirros&)
 {
-    skaala(0.7f * sade(t) / 1.1f);
     lista(LISTA_ALUS10);
 }
 
 void piirra11(const Piirros& t)
 {
-    skaala(0.8f * sade(t));
     glTranslatef(0, -0.2f, 0);
     if (t.p.suojapaalla)
         glScalef(0.7f, 1.3f, 0.8f);
@@ -177,7 +160,6 @@ void piirra11(const Piirros& t)
 
 void piirra12(const Piirros& t)
 {
-    skaala(0.65f * sade(t) / 1.1f);
     glDisable(GL_TEXTURE_2D);
     lista(LISTA_ALUS12_RUNKO);
     t.kaasu ? vari(0.9f, 0.1f, 0.1f) : vari(0.5f, 0.1f, 0.1f);
@@ -187,7 +169,6 @@ void piirra12(const Piirros& t)
 
 void piirra13(const Piirros& t)
 {
-    skaala(0.65f * sade(t) / 1.1f);
     malliTila();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -220,7 +201,6 @@ void piirra13(const Piirros& t)
 
 void piirra14(const Piirros& t)
 {
-    skaala(0.7f * sade(t));
     lista(LISTA_ALUS14_RUNKO);
     t.kaasu ? vari(0.7f, 0.2f, 0.2f) : vari(0.6f, 0.5f, 0.5f);
     lista(LISTA_ALUS14_MOOTTORI);
@@ -228,7 +208,6 @@ void piirra14(const Piirros& t)
 
 void piirra15(const Piirros& t)
 {
-    skaala(0.65f * sade(t) / 1.1f);
     if (t.p.suojapaalla) {
         glBindTexture(GL_TEXTURE_2D, t.alus.texture);
         lista(LISTA_ALUS15_SUOJA);
@@ -241,22 +220,19 @@ void piirra15(const Piirros& t)
 
 void piirra16(const Piirros& t)
 {
-    skaala(0.7f * sade(t) / 1.1f);
     lista(LISTA_ALUS16_RUNKO);
     glRotatef(35 * std::sin(t.p.propelli / 50), 1, 0, 0);
     lista(LISTA_ALUS16_PYRSTO);
     spriteTila();
 }
 
-void piirra17(const Piirros& t)
+void piirra17(const Piirros&)
 {
-    skaala(0.7f * sade(t));
     lista(LISTA_ALUS17);
 }
 
 void piirra18(const Piirros& t)
 {
-    skaala(0.7f * sade(t));
     const float rx = t.p.propelli / 5, ry = t.p.propelli * 0.25f, rz = t.p.propelli / 3;
     glRotatef(rx, 1, 0, 0);
     glRotatef(ry, 0, 1, 0);
@@ -282,7 +258,6 @@ void piirra18(const Piirros& t)
 
 void piirra19(const Piirros& t)
 {
-    skaala(0.7f * sade(t));
     lista(LISTA_ALUS19);
     static const float suuttimet[3] = {0, 40, -40};
     for (float a : suuttimet) {
@@ -313,20 +288,17 @@ void piirra19(const Piirros& t)
 
 void piirra20(const Piirros& t)
 {
-    skaala(0.5f * sade(t));
     glBindTexture(GL_TEXTURE_2D, t.alus.texture);
     lista(LISTA_ALUS20);
 }
 
-void piirra21(const Piirros& t)
+void piirra21(const Piirros&)
 {
-    skaala(0.7f * sade(t) / 1.1f);
     lista(varjomode ? LISTA_ALUS21_VARJO : LISTA_ALUS21);
 }
 
 void piirra22(const Piirros& t)
 {
-    skaala(0.5f * sade(t));
     lista(LISTA_ALUS22);
     // Each tail segment hangs from the one before, bent by the joint angles of the path.
     for (int i = 1; i <= 5; i++) {
@@ -340,12 +312,31 @@ void piirra22(const Piirros& t)
 
 void piirra23(const Piirros& t)
 {
-    skaala(0.5f * sade(t));
     glTranslatef(0.6f, -1.5f, -0.35f);
     glRotatef(-90, 1, 0, 0);
     if (t.kaasu)
         glRotatef(-180, 1, 0, 0);
     lista(LISTA_ALUS23);
+}
+
+// Each model's size against the ship's radius: x, y and z factors and a divisor, applied
+// before the model and kept for the flowers the ship carries.
+struct Mittakaava {
+    float x, y, z, jako;
+};
+const Mittakaava mittakaavat[ALUKSIA] = {
+    {1, 1, 1, 1.7f},          {0.7f, 0.7f, 0.7f, 1},    {0.6f, 0.6f, 0.7f, 1},    {1, 1, 1, 1.7f},
+    {0.6f, 0.6f, 0.7f, 1},    {1, 1, 1, 1.4f},          {0.7f, 0.7f, 0.7f, 1},    {0.5f, 0.5f, 0.5f, 1.1f},
+    {0.5f, 0.5f, 0.5f, 1.1f}, {0.7f, 0.7f, 0.7f, 1.1f}, {0.7f, 0.7f, 0.7f, 1.1f}, {0.8f, 0.8f, 0.8f, 1},
+    {0.65f, 0.65f, 0.65f, 1.1f}, {0.65f, 0.65f, 0.65f, 1.1f}, {0.7f, 0.7f, 0.7f, 1}, {0.65f, 0.65f, 0.65f, 1.1f},
+    {0.7f, 0.7f, 0.7f, 1.1f}, {0.7f, 0.7f, 0.7f, 1},    {0.7f, 0.7f, 0.7f, 1},    {0.7f, 0.7f, 0.7f, 1},
+    {0.5f, 0.5f, 0.5f, 1},    {0.7f, 0.7f, 0.7f, 1.1f}, {0.5f, 0.5f, 0.5f, 1},    {0.5f, 0.5f, 0.5f, 1},
+};
+
+void mallinMittakaava(int laji, float sade)
+{
+    const Mittakaava& m = mittakaavat[laji];
+    glScalef(m.x * sade / m.jako, m.y * sade / m.jako, m.z * sade / m.jako);
 }
 
 void (*const mallit[ALUKSIA])(const Piirros&) = {
@@ -425,7 +416,7 @@ void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int nu
         if (!hostpeli && !joinpeli)
             tiimirengas(s);
         else
-            nimikyltti(kulma, s, netnick[numero2]);
+            nimikyltti(kulma, s, pelaajanNimi[numero2]);
     }
 
     glRotatef(kulma - 90, 0, 0, 1);
@@ -433,6 +424,8 @@ void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int nu
         const Piirros t{*this, p, kaasu, kulma, asekulma, q, sets ? sets->detail : 0};
         // Every model is drawn about as large as the ship's radius.
         piirtotaso = mallitasoRuudulla(static_cast<float>(sade));
+        // The model's own scale holds for the flowers it carries too.
+        mallinMittakaava(numero, static_cast<float>(sade));
         glPushMatrix();
         mallit[numero](t);
         glPopMatrix();

@@ -14,6 +14,7 @@
 #include "Sets.h"
 #include "glapi.h"
 #include "main.h"
+#include "ohjaimet.h"
 #include "scene.h"
 
 namespace {
@@ -359,7 +360,7 @@ void Player::piirraGraffat()
     valitseVari(tiimi);
 
     if (verkko) {
-        tekstiEranaan(-1, 1, 0, netnick[numero], 0.3f);
+        tekstiEranaan(-1, 1, 0, pelaajanNimi[numero], 0.3f);
     } else {
         tekstiEranaan(-1, 1, 0, "player", 0.3f);
         tekstiEranaan(1, 1, 0, nro, 0.3f);
@@ -389,4 +390,46 @@ void Player::piirraGraffat()
     glColor4f(0.2f, 0.5f, 0.2f, 0.5f);
     glEnable(GL_TEXTURE_2D);
     glPopMatrix();
+}
+
+void piirraNappiohjeet()
+{
+    const float nakyvyys = nappiohjeenNakyvyys(currenttime);
+    if (nakyvyys <= 0 || hostpeli || joinpeli || !player)
+        return;
+    const float koko = 0.24f;
+    const float k = std::sqrt(512.0f / static_cast<float>(screenwidth));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);  // faded by its colour, as the panels' text is lit
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    for (int i = 0; i < players && i < OHJATTAVIA; i++) {
+        if (!player[i].ihmispelaaja)
+            continue;
+        char n[NAPPEJA][64];
+        for (int b = 0; b < NAPPEJA; b++)
+            lyhytNimi(ohjaimet.nappi[i][b], n[b], sizeof(n[b]));
+        char rivit[3][160];
+        std::snprintf(rivit[0], sizeof(rivit[0]), "thrust %s  down %s", n[NAPPI_KAASU], n[NAPPI_ALAS]);
+        std::snprintf(rivit[1], sizeof(rivit[1]), "turn %s / %s", n[NAPPI_VASEN], n[NAPPI_OIKEA]);
+        std::snprintf(rivit[2], sizeof(rivit[2]), "fire %s  special %s", n[NAPPI_AMPU], n[NAPPI_ERIKOINEN]);
+        float px, py;
+        paneelinPaikka(i, px, py);
+        glPushMatrix();
+        glTranslatef(px, py, 0);
+        glScalef(k, k, k);
+        // Below a panel in the upper half, above one in the lower half; the right-hand
+        // panels' lines end where the panel ends.
+        const float y0 = py > 0 ? -1.1f : 1.9f + 2 * 0.55f;
+        valitseVari(player[i].tiimi);
+        GLfloat vari[4];
+        glGetFloatv(GL_CURRENT_COLOR, vari);
+        glColor4f(vari[0] * nakyvyys, vari[1] * nakyvyys, vari[2] * nakyvyys, nakyvyys);
+        for (int r = 0; r < 3; r++) {
+            const float leveys = static_cast<float>(2 * koko * gl_pituus(rivit[r]));
+            const float x = px > 0 ? 4.6f - leveys : -1;
+            tekstiEranaan(x, y0 - 0.55f * r, 0, rivit[r], koko);
+        }
+        glPopMatrix();
+    }
 }

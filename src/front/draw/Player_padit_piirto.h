@@ -8,4 +8,8 @@
 // drawn frame (laskeViivat) right before it draws them (piirraViivat).
 bool jattaaViivoja(const Alus& a);
 
+// The keys of each human pilot at the keyboard beside its panel, fading out in the first
+// seconds of a local match (nappiohjeenNakyvyys); in the panels' space of the frame's HUD.
+void piirraNappiohjeet();
+
 #endif

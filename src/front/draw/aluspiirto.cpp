@@ -14,7 +14,10 @@ float nuolirot = 0;
 namespace {
 // Every program that draws links this file, so the catalogue fill builds the lists there and
 // nowhere else.
-const bool listatKytketty = (rakennaListat = setLists, true);
+const bool listatKytketty = (rakennaListat = varmistaListat, true);
+
+GLuint varatut = 0;      // the names the last build reserved
+int rakennettuTaso = -1; // the detail setting of the last build
 }
 
 GLUquadric* mallikvadri = nullptr;
@@ -283,7 +286,6 @@ void setLists()
 {
     // A resize builds everything again in the same context: the lists of the last build go
     // first, or each rebuild would hold 50 more names.
-    static GLuint varatut = 0;
     if (varatut != 0)
         glDeleteLists(varatut, 50);
     varatut = glGenLists(50);
@@ -315,4 +317,14 @@ void setLists()
 
     gluDeleteQuadric(mallikvadri);
     mallikvadri = nullptr;
+    rakennettuTaso = mallitaso;
+}
+
+void varmistaListat()
+{
+    // A context of its own has none of our lists yet (the asteroid's name is not a list there).
+    const int taso = sets && sets->detail > 0 ? sets->detail : 0;
+    if (glIsList(static_cast<GLuint>(list_asteroid)) && rakennettuTaso == taso)
+        return;
+    setLists();
 }

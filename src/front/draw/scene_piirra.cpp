@@ -213,6 +213,7 @@ void hud()
     // Every slot's panel, out-of-match pilots included.
     for (int i = 0; player && i < players; i++)
         player[i].piirraGraffat();
+    piirraNappiohjeet();
 }
 
 } // namespace

@@ -15,6 +15,7 @@ void playerMenu();
 void drawPlayerMenu(int selection, int selectionrivi);
 void onePlayerGameMenu();
 void drawOnePlayerGameMenu(int selection);
+void piirraPaikallinenValikko(int selection);  // without the swap
 
 // --- The loop shape every menu shares (Menu.cpp) ---
 // Reads Up/Down and the one-shot keys for a list of items 0..viimeinen: each press of Up or
@@ -46,6 +47,11 @@ void valikkoTeksti(float x, float y, const char* text);
 void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vasemmalle);
 // Where the arrow stands for a row of text at height y.
 float nuolenY(float tekstiY);
+// Where the arrow stands for text at x.
+float nuolenX(float tekstiX);
+// The compact lines of the bindings of pilots 0..n-1 (at most four; a computer pilot says so
+// when `ihmiset`), from y downwards in small text.
+void piirraPilottienNapit(float x, float y, int n, bool ihmiset);
 // Swaps the picture in and turns the arrow on for the next one.
 void lopetaValikkoKuva();
 // The same without the swap (for tools that read pixels).
@@ -79,12 +85,14 @@ struct AsetusArvot {
 
 enum AsetusKohta {
     KOHTA_RESOLUUTIO, KOHTA_FULLSCREEN, KOHTA_PELAAJAT, KOHTA_MUSIIKKI, KOHTA_EFEKTIT, KOHTA_KREDIITIT,
-    KOHTA_FPS, KOHTA_MUSIIKKIVOIMAKKUUS, KOHTA_AANIVOIMAKKUUS, KOHTA_PELAAJAVALIKKO, KOHTA_KAMERA,
+    KOHTA_FPS, KOHTA_MUSIIKKIVOIMAKKUUS, KOHTA_AANIVOIMAKKUUS, KOHTA_PELAAJAVALIKKO, KOHTA_OHJAIMET, KOHTA_KAMERA,
     KOHTA_DETAIL, KOHTA_TALLENNA, KOHTA_TALLENNA_JA_POISTU, ASETUSKOHTIA
 };
 
 // What an item asks the settings loop to do beyond changing values.
-enum AsetusToiminto { ASETUS_MUUTETTU, ASETUS_PELAAJAVALIKKO, ASETUS_TALLENNA, ASETUS_TALLENNA_JA_POISTU };
+enum AsetusToiminto {
+    ASETUS_MUUTETTU, ASETUS_PELAAJAVALIKKO, ASETUS_OHJAIMET, ASETUS_TALLENNA, ASETUS_TALLENNA_JA_POISTU
+};
 
 AsetusArvot lueAsetusArvot(const Sets& s);
 // One decrease (suunta -1) or increase (+1) of the item. Working values change; the camera,
@@ -130,7 +138,7 @@ bool pelaajaValikonAskel(PelaajaKursori& k);
 enum PaikallinenPeli { PELI_VAPAA, PELI_KREDIITIT, PELI_DOMINOINTI, PELI_LIPPU, PELI_SIENI };
 enum PaikallisenValikonKohta {
     KOHTA_SATUNNAISET, KOHTA_JATKA, KOHTA_KREDIITTIPELI, KOHTA_KREDIITIT_SATUNNAISET, KOHTA_DOMINOINTI,
-    KOHTA_LIPPU, KOHTA_SIENI, KOHTA_ASETUKSET, KOHTA_POISTU
+    KOHTA_LIPPU, KOHTA_SIENI, KOHTA_ASETUKSET, KOHTA_PELIN_OHJAIMET, KOHTA_POISTU
 };
 // A ship type for a new match, 0..23.
 int satunnainenAlus();

@@ -6,6 +6,7 @@
 
 #include "Alustuksia.h"
 #include "Menu.h"
+#include "ohjainruutu.h"
 #include "Sets.h"
 #include "audio.h"
 #include "audio_musiikki.h"
@@ -143,6 +144,8 @@ AsetusToiminto muutaAsetusta(AsetusArvot& a, int kohta, int suunta)
         break;
     case KOHTA_PELAAJAVALIKKO:
         return ASETUS_PELAAJAVALIKKO;
+    case KOHTA_OHJAIMET:
+        return ASETUS_OHJAIMET;
     case KOHTA_KAMERA:
         sets->cammode = sets->cammode == 0 ? 1 : 0;
         break;
@@ -297,6 +300,8 @@ bool asetusmenunAskel(AsetusArvot& a, int& selection)
         for (int i = 0; i < PELAAJIA; i++)
             sets->team[i] = player[i].tiimi;
         tyhjennaValikkoNapit();
+    } else if (t == ASETUS_OHJAIMET) {
+        ohjainmenu();
     } else if (t == ASETUS_TALLENNA) {
         otaAsetuksetKayttoon(a);
     } else if (t == ASETUS_TALLENNA_JA_POISTU) {

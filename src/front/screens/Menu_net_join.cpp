@@ -34,13 +34,28 @@ void naytaVirhe(const char* teksti)
     tyhjennaValikkoNapit();
 }
 
-// One pass of the lobby screen while the start handshake runs.
-void aloitusRuutu()
+// One picture while the game waits on the host; false when Escape gives up.
+bool odotusKuva(const char* teksti)
 {
     processEvents();
+    if (escpressed) {
+        escpressed = false;
+        return false;
+    }
     odotaValikkoFreimi();
-    drawJoinWait(0, 0);
+    drawVirhe(teksti, "escape leaves");
     updateAudio();
+    return true;
+}
+
+bool yhdistysRuutu()
+{
+    return odotusKuva("connecting..");
+}
+
+bool aloitusRuutu()
+{
+    return odotusKuva("the host is starting the match..");
 }
 
 } // namespace
@@ -114,6 +129,28 @@ void nikinVaihtoMenu()
     }
 }
 
+JoinToimi joinMenuAskel(int& selection)
+{
+    int suunta = lueValikonSivu();
+    if (!lueValikkoNapit(selection, JOIN_POISTU) && suunta == 0)
+        return JOIN_EI;
+    switch (selection) {
+    case JOIN_IP:
+        return JOIN_KYSY_IP;
+    case JOIN_MAARA:
+        joinaavia = suunta < 0 ? (joinaavia <= 1 ? 4 : joinaavia - 1) : (joinaavia >= 4 ? 1 : joinaavia + 1);
+        return JOIN_EI;
+    case JOIN_ASETUKSET:
+        return JOIN_AVAA_ASETUKSET;
+    case JOIN_NIKIT:
+        return JOIN_AVAA_NIKIT;
+    case JOIN_YHDISTA:
+        return JOIN_OTA_YHTEYS;
+    default:
+        return JOIN_LAHDE;
+    }
+}
+
 int joinMenu(char* iptext)
 {
     std::memset(iptext, 0, 48);
@@ -122,38 +159,28 @@ int joinMenu(char* iptext)
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        int suunta = lueValikonSivu();
-        bool toimi = lueValikkoNapit(selection, JOIN_POISTU) || suunta != 0;
-        if (toimi) {
-            switch (selection) {
-            case JOIN_IP:
-                readip(iptext);
-                writeHostFile(iptext);
-                break;
-            case JOIN_MAARA:
-                joinaavia = suunta < 0 ? (joinaavia <= 1 ? 4 : joinaavia - 1) : (joinaavia >= 4 ? 1 : joinaavia + 1);
-                break;
-            case JOIN_ASETUKSET:
-                netGameSets(false);
-                break;
-            case JOIN_NIKIT:
-                if (suunta == 0)
-                    nikinVaihtoMenu();
-                break;
-            case JOIN_YHDISTA:
-                if (suunta == 0) {
-                    tyhjennaValikkoNapit();
-                    return 1;
-                }
-                break;
-            default:
-                if (suunta == 0) {
-                    tyhjennaValikkoNapit();
-                    return 0;
-                }
-                break;
-            }
+        switch (joinMenuAskel(selection)) {
+        case JOIN_KYSY_IP:
+            readip(iptext);
+            writeHostFile(iptext);
             tyhjennaValikkoNapit();
+            break;
+        case JOIN_AVAA_ASETUKSET:
+            netGameSets(false);
+            tyhjennaValikkoNapit();
+            break;
+        case JOIN_AVAA_NIKIT:
+            nikinVaihtoMenu();
+            tyhjennaValikkoNapit();
+            break;
+        case JOIN_OTA_YHTEYS:
+            tyhjennaValikkoNapit();
+            return 1;
+        case JOIN_LAHDE:
+            tyhjennaValikkoNapit();
+            return 0;
+        default:
+            break;
         }
         odotaValikkoFreimi();
         drawJoinMPMenu(selection, iptext);
@@ -167,14 +194,14 @@ void joinMultiplayer()
     for (int& c : connectionstatus)
         c = 0;
     if (joinMenu(iptext) == 1) {
-        // The greeting is given three seconds, so no wait passes without the screen coming back.
-        drawVirhe("connecting..");
-        int tulos = yhdistaHostiin(iptext, 3000);
-        if (tulos == 0)
+        // A few seconds for the connection and as many for the greeting; the window is drawn
+        // meanwhile and Escape leaves.
+        int tulos = yhdistaHostiin(iptext, 5000, yhdistysRuutu);
+        if (tulos == YHDISTYS_VIRHE)
             dispErrorFullScreen();
-        else if (tulos < 0)
+        else if (tulos == YHDISTYS_EI_TERVEHDYSTA)
             dispCustomError("the host did not answer");
-        else
+        else if (tulos == YHDISTYS_OK)
             joinwaitforstart();
     }
     suljeJoinSoketti();
@@ -228,11 +255,14 @@ void joinwaitforstart()
         if (gamequited)
             return;
         if (started2) {
-            if (joinAloitus(aloitusRuutu)) {
+            int aloitus = joinAloitus(aloitusRuutu);
+            if (aloitus == ALOITUS_VALMIS) {
                 luoVerkkoPelaajat();
                 std::printf("network match ready: %i pilots\n", players);
                 std::fflush(stdout);
                 netJoinPeli();
+            } else if (aloitus == ALOITUS_AIKA) {
+                dispCustomError("the host did not start the match");
             }
             return;
         }

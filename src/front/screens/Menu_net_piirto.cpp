@@ -178,12 +178,12 @@ void drawChatScreen(int selection)
     lopetaValikkoKuva();
 }
 
-void drawVirhe(const char* teksti)
+void drawVirhe(const char* teksti, const char* alarivi)
 {
     aloitaValikkoKuva(TAUSTAKUVA, -28, -5, 28, 5);
     glColor4f(1, 1, 1, 1);
     pieniTeksti(-26, 2, teksti ? teksti : "", 0.7f);
     glColor4f(1, 0, 0, 1);
-    valikkoTeksti(-20, -2, "press enter to continue..");
+    valikkoTeksti(-20, -2, alarivi);
     lopetaValikkoKuva();
 }

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "aikaleimat.h"
 #include "Menu.h"
 #include "Sets.h"
 #include "glapi.h"
 #include "main.h"
+#include "ohjaimet.h"
 
 namespace {
 
@@ -68,6 +70,11 @@ void tekstiTila()
 float nuolenY(float tekstiY)
 {
     return tekstiY * (NUOLI_Z / TEKSTI_Z) - 0.1f;
+}
+
+float nuolenX(float tekstiX)
+{
+    return tekstiX * (NUOLI_Z / TEKSTI_Z);
 }
 
 void asetaValikkoProjektio()
@@ -147,6 +154,7 @@ void lopetaValikkoKuva()
 {
     paataValikkoKuva();
     SDL_GL_SwapBuffers();
+    aikaleima("menupicture");
 }
 
 void drawmenu(int selection)
@@ -165,9 +173,21 @@ void drawmenu(int selection)
     lopetaValikkoKuva();
 }
 
-void drawOnePlayerGameMenu(int selection)
+void piirraPilottienNapit(float x, float y, int n, bool ihmiset)
 {
-    aloitaValikkoKuva(ALKUKUVA, -29, -14, 14, 6);
+    char rivi[192];
+    for (int i = 0; i < n && i < OHJATTAVIA; i++) {
+        if (ihmiset && !sets->ihminen[i])
+            std::snprintf(rivi, sizeof(rivi), "P%d: a computer pilot", i + 1);
+        else
+            pilotinNapit(i, rivi, sizeof(rivi));
+        gl_println(x, y - 0.8f * i, TEKSTI_Z, rivi, 0.4f);
+    }
+}
+
+void piirraPaikallinenValikko(int selection)
+{
+    aloitaValikkoKuva(ALKUKUVA, -29, -19, 14, 6);
     valikkoTeksti(-25, 4, "Start With Random Ships");
     valikkoTeksti(-25, 2, "Resume Game");
     char luku[32];
@@ -176,11 +196,20 @@ void drawOnePlayerGameMenu(int selection)
     valikkoTeksti(-12, 0, luku);
     valikkoTeksti(-5, 0, "Credits");
     static const char* loput[] = {"Start With Credits & Random Ships", "Flower Domination", "Capture The Flower",
-                                  "Eat The Mushroom", "Settings", "Exit Menu"};
-    for (int i = 0; i < 6; i++)
+                                  "Eat The Mushroom", "Settings", "Controls", "Exit Menu"};
+    for (int i = 0; i < 7; i++)
         valikkoTeksti(-25, -2 - 2.0f * i, loput[i]);
+    glColor4f(1, 0.6f, 0.2f, 1);
+    piirraPilottienNapit(-27.5f, -15.8f, players, true);
+    glColor4f(1, 0, 0, 1);
     piirraValikkoNuoli(-7.8f, 1 - 0.55f * selection, 0.2f, 0.3f, 0.3f, false);
-    lopetaValikkoKuva();
+    paataValikkoKuva();
+}
+
+void drawOnePlayerGameMenu(int selection)
+{
+    piirraPaikallinenValikko(selection);
+    SDL_GL_SwapBuffers();
 }
 
 void drawAsetusmenu(int selection, int twidht, int theight, int tfull, int tai, int tmus, int tef, int tcr,
@@ -189,7 +218,8 @@ void drawAsetusmenu(int selection, int twidht, int theight, int tfull, int tai, 
     (void)tai;  // the computer opponent switch has no item of its own
     static const char* nimet[ASETUSKOHTIA] = {
         "Resolution:", "Fullscreen:", "Players:", "Musics:", "Sound Effects:", "Credits:", "Fps:",
-        "Music Volume:", "Sound Volume:", "Player Setup", "Camera Mode:", "Detail:", "Apply and Save Settings",
+        "Music Volume:", "Sound Volume:", "Player Setup", "Controls", "Camera Mode:", "Detail:",
+        "Apply and Save Settings",
         "Apply, Save and Exit Menu"};
     char arvot[ASETUSKOHTIA][32] = {};
     std::snprintf(arvot[KOHTA_RESOLUUTIO], 32, "%dx%d", twidht, theight);
@@ -204,7 +234,7 @@ void drawAsetusmenu(int selection, int twidht, int theight, int tfull, int tai, 
     std::snprintf(arvot[KOHTA_KAMERA], 32, "%s", sets->cammode == 0 ? "3d" : "2d");
     std::snprintf(arvot[KOHTA_DETAIL], 32, "%d", sets->detail);
 
-    aloitaValikkoKuva(TAUSTAKUVA, -24, -15, 14, 15);
+    aloitaValikkoKuva(TAUSTAKUVA, -24, -17, 14, 15);
     for (int i = 0; i < ASETUSKOHTIA; i++) {
         float y = 13 - 2.0f * i;
         valikkoTeksti(-20, y, nimet[i]);

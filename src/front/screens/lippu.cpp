@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "Sets.h"
+#include "aikaleimat.h"
 #include "audio.h"
 #include "glapi.h"
 #include "kangas.h"
@@ -105,7 +106,7 @@ void Init()
     for (int i = 0; i < texturecount; i++)
         texturet[i] = 0;
     glGenTextures(texturecount, texturet);
-    setLists();
+    varmistaListat();
     loadTextures();
     luoDisplayListat();
     Reshape(screenwidth, screenheight);
@@ -135,9 +136,11 @@ void Display()
 void runGL()
 {
     int piirretty = 0;
+    aikaleima("intro");
     for (;;) {
         processEvents();
         if (entterpressed || escpressed) {
+            aikaleima("introend");
             const double sekunnit = (SDL_GetTicks() - demoalku) / 1000.0;
             std::printf("Demofps:=%f\n", sekunnit > 0 ? piirretty / sekunnit : 0.0);
             return;
@@ -152,6 +155,7 @@ void runGL()
             calculate(demoframe);
         }
         Display();
+        aikaleima("intropicture");
         piirretty++;
     }
 }

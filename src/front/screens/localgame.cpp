@@ -9,6 +9,8 @@
 #include "ctf.h"
 #include "domination.h"
 #include "main.h"
+#include "ohjaimet.h"
+#include "ohjainruutu.h"
 #include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
@@ -37,6 +39,7 @@ void alustaPilotit(float pisteet, bool satunnaisetAlukset)
 
 void alustaPaikallinenPeli(int kohta)
 {
+    nappiohjeAlkaa = currenttime;
     joinpeli = false;
     hostpeli = false;
     float krediitit = static_cast<float>(fullcredits);
@@ -269,6 +272,9 @@ void toimiPaikallisessaValikossa(int selection)
         break;
     case KOHTA_ASETUKSET:
         asetusmenu();
+        break;
+    case KOHTA_PELIN_OHJAIMET:
+        ohjainmenu();
         break;
     case KOHTA_POISTU:
         break;

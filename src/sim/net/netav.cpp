@@ -49,6 +49,13 @@ bool yhdistetty(int i)
     return i > 0 && i < PELAAJIA && tcpsoketit[i].soketti && tila[i] > 0;
 }
 
+// The clients the start is sent to: the connections below "maximum players", whose messages
+// the lobby reads. A client above it is neither sent the start nor waited for.
+bool saaAlun(int i)
+{
+    return i < playerslots && yhdistetty(i);
+}
+
 // A slot name: the first ten characters, always ended.
 void asetaNimi(int slotti, const char* nimi)
 {
@@ -382,8 +389,8 @@ void suljeHostinSoketit()
 
 void hostAloitusLahetys(int vaihe)
 {
-    for (int i = 1; i < playerslots && i < PELAAJIA; i++) {
-        if (!yhdistetty(i))
+    for (int i = 1; i < PELAAJIA; i++) {
+        if (!saaAlun(i))
             continue;
         if (vaihe == 1)
             lahetaTeksti(i, "game started;");
@@ -395,7 +402,7 @@ void hostAloitusLahetys(int vaihe)
 bool hostAloitusOdottaa(int vaihe)
 {
     for (int i = 1; i < PELAAJIA; i++) {
-        if (!yhdistetty(i))
+        if (!saaAlun(i))
             continue;
         if (tila[i] == 1 || (vaihe == 2 && tila[i] == 2))
             return true;
@@ -437,6 +444,9 @@ void luoVerkkoPelaajat()
         pl.pisteet = static_cast<float>(fullcredits);
         pl.tiimi = mptiimi[s];
         pl.ihmispelaaja = mpstatus[s] != SLOT_CPU;
+        // The nameplates and panels are drawn per pilot; a closed or open slot has no pilot.
+        std::memcpy(pelaajanNimi[p], netnick[s], sizeof(pelaajanNimi[p]));
+        pelaajanNimi[p][10] = 0;
     }
     for (int p = 0; p < PELAAJIA; p++)
         playeruudestaan[p] = 0;

@@ -473,3 +473,21 @@ int puraViestit(Yhteys& y, Suunta suunta, ViestinKasittelija kasittele, int i)
             return kasiteltyja;
     }
 }
+
+bool ohitaPeliviesti(Yhteys& y)
+{
+    int alku = 0;
+    while (alku < y.saapuneita && y.saapunut[alku] == 0)
+        alku++;
+    const unsigned char* b = y.saapunut;
+    if (viestinPituus(b + alku, y.saapuneita - alku, KLIENTILLE) != VIESTI_PELI)
+        return false;
+    int pituus = viestinPituus(b + alku, y.saapuneita - alku, KLIENTILLE_OTTELUSSA);
+    int j = alku + (pituus > 0 ? pituus : 1);
+    if (pituus <= 0)
+        while (j < y.saapuneita && viestinPituus(b + j, y.saapuneita - j, KLIENTILLE) == VIESTI_TUNTEMATON)
+            j++;
+    std::memmove(y.saapunut, y.saapunut + j, static_cast<size_t>(y.saapuneita - j));
+    y.saapuneita -= j;
+    return true;
+}

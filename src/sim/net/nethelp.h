@@ -72,6 +72,12 @@ typedef void (*ViestinKasittelija)(int i, unsigned char* msg, int pituus);
 // dropped the connection. Returns the number of messages handled.
 int puraViestit(Yhteys& y, Suunta suunta, ViestinKasittelija kasittele, int i);
 
+// A client's lobby before the match is about to begin has no use for a match message at the
+// start of its buffer, and one cut short would hold up every later message: it goes (a whole
+// one by its length), with the bytes after it up to the first that may start a lobby
+// message. True when something was dropped.
+bool ohitaPeliviesti(Yhteys& y);
+
 // The descriptor SDL_net keeps under a socket, found by its peer's address among the
 // process's descriptors that no connection record holds yet; -1 if none is found.
 int etsiKuvaaja(TCPsocket soketti);

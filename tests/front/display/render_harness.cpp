@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <string>
 
+#include "Menu.h"
 #include "Sets.h"
 #include "harness.h"
 #include "harness_aseet.h"
 #include "main.h"
 #include "netgamesets.h"
 #include "netpeli.h"
+#include "ohjaimet.h"
+#include "ohjainruutu.h"
 #include "peliloppu.h"
 #include "scene_valinta.h"
 #include "scene_piirra.h"
@@ -88,6 +91,55 @@ bool verkkoKuvat(const std::string& kansio)
     joinpeli = false;
     players = pelaajia;
     gamemode = tila;
+    return ok;
+}
+
+// The controls screen with the default keys, then with pilot 1's thrust on E, pilot 2 on a
+// gamepad, a refused duplicate and a wait for a new input; the local-match menu with the
+// bindings' compact lines; a match's first seconds with the keys beside the human pilots' panels.
+bool ohjainKuvat(const std::string& kansio)
+{
+    bool ok = true;
+    const Ohjaimet ennen = ohjaimet;
+    ohjaimet = oletusOhjaimet();
+    OhjainKursori k = uusiOhjainKursori();
+    piirraOhjainmenu(k);
+    ok &= talleta(kansio, "controls_default.png");
+
+    ohjaimet.nappi[0][NAPPI_KAASU] = Sidonta{SIDONTA_NAPPAIN, 0, SDLK_e, 0};
+    asetaPeliohjain(ohjaimet, 1, 0, 2);
+    ohjaimet.nappi[2][NAPPI_AMPU] = Sidonta{SIDONTA_HATTU, 0, 0, SDL_HAT_UP};
+    k.rivi = RIVI_NAPIT + NAPPI_AMPU;
+    k.sarake = 3;
+    std::snprintf(k.viesti, sizeof(k.viesti), "i is already pilot 3 thrust: not changed");
+    piirraOhjainmenu(k);
+    ok &= talleta(kansio, "controls_changed.png");
+    k.rivi = RIVI_NAPIT + NAPPI_ERIKOINEN;
+    k.sarake = 0;
+    k.odottaa = true;
+    std::snprintf(k.viesti, sizeof(k.viesti), "press the new key or gamepad input for pilot 1 special (right ctrl); "
+                                               "Escape cancels");
+    piirraOhjainmenu(k);
+    ok &= talleta(kansio, "controls_waiting.png");
+
+    const int pelaajia = players;
+    players = 3;
+    sets->ihminen[0] = sets->ihminen[1] = true;
+    sets->ihminen[2] = false;
+    piirraPaikallinenValikko(KOHTA_PELIN_OHJAIMET);
+    ok &= talleta(kansio, "localmenu_controls.png");
+
+    players = 4;
+    asetaTaso(3);
+    asetaOttelu(0);
+    for (int i = 0; i < players; i++)
+        player[i].ihmispelaaja = i < 3;
+    nappiohjeAlkaa = currenttime;
+    piirraKuva();
+    ok &= talleta(kansio, "match_keys.png");
+    nappiohjeAlkaa = -1;
+    players = pelaajia;
+    ohjaimet = ennen;
     return ok;
 }
 
@@ -188,6 +240,7 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "select_random.png");
 
     ok &= verkkoKuvat(kansio);
+    ok &= ohjainKuvat(kansio);
 
     avaaIkkuna(1024, 768);
     ok &= intronKuvat(kansio);

@@ -2,19 +2,34 @@
 // of the old ones must come back each time. Needs X with OpenGL and the generated data.
 #include <GL/gl.h>
 #include <SDL/SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "Alustuksia.h"
+#include "Sets.h"
 #include "glapi.h"
 #include "harness.h"
 #include "ikkunatesti.h"
+#include "lippu.h"
 #include "main.h"
 
 extern int list_asteroid;
 extern int list_int[100];
+
+// Builds of the whole set, seen as the 50 names each build reserves on its way to GL.
+static int rakennuksia = 0;
+
+extern "C" GLuint glGenLists(GLsizei maara)
+{
+    static auto oikea = reinterpret_cast<GLuint (*)(GLsizei)>(dlsym(RTLD_NEXT, "glGenLists"));
+    if (maara == 50)
+        rakennuksia++;
+    return oikea(maara);
+}
 
 namespace {
 
@@ -60,6 +75,38 @@ TEST_F(Listat, RebuildsReuseTheOldListNamesAndKeepEveryList)
         EXPECT_TRUE(glIsList(static_cast<GLuint>(list_int[i]))) << "list_int[" << i << "]";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     ReSizeGLScene(screenwidth, screenheight);
+}
+
+// Start-up asks for the lists three times (the catalogue, the intro's set-up, the GL set-up):
+// one build serves the context. A resize builds them again; the settings' apply (a GL set-up
+// in the same context) builds only when the detail setting changed.
+TEST_F(Listat, BuiltOncePerContextAtStartUpAgainOnResizeAndNewDetail)
+{
+    // A context of its own has none of the game's lists.
+    glDeleteLists(1, 300);
+    ASSERT_FALSE(glIsList(static_cast<GLuint>(list_asteroid)));
+    rakennuksia = 0;
+    alota();
+    LoadGLFont();
+    Init();
+    lopetaLippu();
+    setupOpengl(screenwidth, screenheight);
+    EXPECT_EQ(rakennuksia, 1);
+    // (The planet's list is built by its drawing code when first drawn.)
+    for (int i = 0; i < LISTA_PLANEETTA; i++)
+        EXPECT_TRUE(glIsList(static_cast<GLuint>(list_int[i]))) << "list_int[" << i << "]";
+
+    ReSizeGLScene(screenwidth, screenheight);
+    EXPECT_EQ(rakennuksia, 2);
+    setupOpengl(screenwidth, screenheight);
+    EXPECT_EQ(rakennuksia, 2);
+    sets->detail = 1;
+    setupOpengl(screenwidth, screenheight);
+    EXPECT_EQ(rakennuksia, 3);
+    sets->detail = 3;
+    setupOpengl(screenwidth, screenheight);
+    EXPECT_EQ(rakennuksia, 4);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 } // namespace

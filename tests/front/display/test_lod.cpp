@@ -26,12 +26,20 @@
 // other lists are GL's own business and do not pass here).
 static std::vector<GLuint> kutsututListat;
 static bool kirjataanListat = false;
+// The model-view matrix at each call of the list named here (0: none).
+static GLuint katsottavaLista = 0;
+static std::vector<std::vector<float>> listanMatriisit;
 
 extern "C" void glCallList(GLuint lista)
 {
     static auto oikea = reinterpret_cast<void (*)(GLuint)>(dlsym(RTLD_NEXT, "glCallList"));
     if (kirjataanListat)
         kutsututListat.push_back(lista);
+    if (katsottavaLista != 0 && lista == katsottavaLista) {
+        std::vector<float> m(16);
+        glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
+        listanMatriisit.push_back(m);
+    }
     oikea(lista);
 }
 
@@ -223,6 +231,48 @@ TEST_F(Tarkkuus, CarriedFlowerIsDrawnWithItsCarrier)
     player[0].kuolema = 50;
     EXPECT_EQ(kukkia(), kantaja - 2);
     player[0].kuolema = 0;
+    gamemode = 1;
+}
+
+// The carried flower takes its carrier model's own scale and then its own, 0.5 x radius + 2.
+// Heading 90 degrees: the ship's turn is none and the flower's x axis falls on y, its y on z.
+TEST_F(Tarkkuus, CarriedFlowerTakesItsCarriersScale)
+{
+    const struct {
+        int laji;
+        float x, y, z;  // lengths of the flower's axes in the picture's units
+    } alukset[] = {
+        {1, 5.376f, 5.376f, 5.376f},  // radius 2.4: 0.7 x 2.4 = 1.68 times 3.2
+        {2, 1.872f, 2.184f, 1.872f},  // radius 1.2: (0.72, 0.72, 0.84) times 2.6; y lands on z
+        {0, 5.0471f, 5.0471f, 5.0471f},  // radius 2.6: 2.6 / 1.7 times 3.3
+        {7, 4.3273f, 4.3273f, 4.3273f},  // radius 2.8: 0.5 x 2.8 / 1.1 times 3.4
+    };
+    asetaTavoiteOttelu(3);
+    mallitasoPakotettu = TASO_TAYSI;
+    debugmode = true;
+    katsottavaLista = static_cast<GLuint>(malliLista(LISTA_KUKKA_TIIMI, TASO_TAYSI));
+    for (const auto& a : alukset) {
+        SCOPED_TRACE(a.laji);
+        player[0].asetaAlus(alus[a.laji]);
+        listanMatriisit.clear();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        player[0].alus.piirra(0, 0, 0, 90, 90, 0);
+        ASSERT_EQ(listanMatriisit.size(), 1u);
+        const std::vector<float>& m = listanMatriisit[0];
+        auto pituus = [&m](int sarake) {
+            return std::sqrt(m[4 * sarake] * m[4 * sarake] + m[4 * sarake + 1] * m[4 * sarake + 1] +
+                             m[4 * sarake + 2] * m[4 * sarake + 2]);
+        };
+        EXPECT_NEAR(pituus(0), a.x, 1e-3);
+        EXPECT_NEAR(pituus(1), a.y, 1e-3);
+        EXPECT_NEAR(pituus(2), a.z, 1e-3);
+        // The flower's y axis (its stem) points along the picture's z, away from the plane.
+        EXPECT_NEAR(m[6], a.y, 1e-3);
+    }
+    katsottavaLista = 0;
+    debugmode = false;
+    mallitasoPakotettu = -1;
     gamemode = 1;
 }
 
