@@ -11,12 +11,15 @@
 #   age p50/p95   how old the newest state in a drawn picture was: drawn time minus the time the
 #                 host sent it, ms
 #   thrust p50    own thrust key down to the first drawn picture with the own ship's flame, ms
+#   jump p99      the own ship's move between two pictures, 99th percentile, in hundredths of an
+#                 arena unit (moves of 20 units and more, respawns, left out): how much it snaps
 #   outage        for a cut: ms from the link's return to a picture no older than the delay
 #                 + 100 ms, and whether the client was still in the match at the end
 # It runs outside CI: it needs root, installs what scripts/lab_packages.txt lists, and takes
 # about a minute per condition. The games write their traces (ZARNU_NETLAB) and output into a
 # work folder that is kept when ZARNU_LAB_KEEP=1.
 # Usage: scripts/net_lab.sh [condition ...]    (after scripts/build.sh; default: all)
+#        scripts/net_lab.sh --report FOLDER    (the table again from a kept work folder)
 #   ZARNU_LAB_SECS=30  seconds measured per condition (a cut adds its own length and 10 s)
 # Conditions: direct d20 d50 d100 loss1 loss5 bw256 cut5 cut30
 set -u
@@ -218,6 +221,10 @@ report() { # dir name delay
                 a = $2 - sent[fr]; ages[++na] = a
                 if (tback && !cur && $2 > tback && a < delay + 100) cur = $2 - tback
             }
+            if ($4 >= 0 && haveown) {
+                j = sqrt(($5 - ox) ^ 2 + ($6 - oy) ^ 2); if (j < 20) jumps[++nj] = j
+            }
+            ox = $5; oy = $6; haveown = $4 >= 0
             while (kdone < nk && kt[kdone + 1] <= $2 && $7 == 1) {
                 kdone++; if (!kprev[kdone] && $2 - kt[kdone] < 1000) th[++nth] = $2 - kt[kdone]
             }
@@ -226,9 +233,10 @@ report() { # dir name delay
         }
     }
     function sortq(v, n, q,   i, j, t) {
+        if (!scale) scale = 1
         for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
         if (n == 0) return "-"
-        i = int(q * n); if (i < 1) i = 1; return sprintf("%.0f", v[i])
+        i = int(q * n); if (i < 1) i = 1; return sprintf("%.0f", v[i] * scale)
     }
     END {
         alive = alive && recent
@@ -236,15 +244,23 @@ report() { # dir name delay
         if (s <= 0) { printf "%-7s  no measurement\n", name; exit }
         a50 = sortq(ages, na, 0.5); a95 = sortq(ages, na, 0.95)
         t50 = sortq(th, nth, 0.5)
+        scale = 100; j99 = sortq(jumps, nj, 0.99); scale = 1
         out = "-"
         if (tcut) out = (cur ? sprintf("current %.0f ms after", cur) : "never current") (alive ? ", in match" : ", out of match")
         else if (!alive) out = "client left the match"
-        printf "%-7s %7.0f %6.0f %7.0f (%3d) %7.0f %5s/%-5s %6s  %s\n", name, (rx1 - rx0) / s, (tx1 - tx0) / s, gmax, gbig, fmax, a50, a95, t50, out
+        printf "%-7s %7.0f %6.0f %7.0f (%3d) %7.0f %5s/%-5s %6s %5s  %s\n", name, (rx1 - rx0) / s, (tx1 - tx0) / s, gmax, gbig, fmax, a50, a95, t50, j99, out
     }' "$1/window.txt" "$1/host/trace.txt" "$1/client/trace.txt"
 }
 
-printf '%-7s %7s %6s %13s %7s %11s %6s  %s\n' cond 'down' 'up' 'gap max(>50)' freeze 'age p50/95' thrust outage
-printf '%-7s %7s %6s %13s %7s %11s %6s  %s\n' '' 'B/s' 'B/s' 'ms' 'max ms' 'ms' 'p50 ms' ''
+printf '%-7s %7s %6s %13s %7s %11s %6s %5s  %s\n' cond 'down' 'up' 'gap max(>50)' freeze 'age p50/95' thrust jump outage
+printf '%-7s %7s %6s %13s %7s %11s %6s %5s  %s\n' '' 'B/s' 'B/s' 'ms' 'max ms' 'ms' 'p50 ms' 'p99' ''
+if [ "${1:-}" = --report ]; then
+    # The table again from the traces of a kept work folder.
+    echo "$conditions" | while read -r name delay jitter loss band cut; do
+        [ -s "$2/$name/client/trace.txt" ] && report "$2/$name" "$name" "$delay"
+    done
+    exit 0
+fi
 echo "$conditions" | while read -r name delay jitter loss band cut; do
     if [ -n "$chosen" ]; then
         case " $chosen " in *" $name "*) ;; *) continue ;; esac
