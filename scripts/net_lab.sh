@@ -10,6 +10,8 @@
 #   freeze max    the longest time the client's picture showed no movement, ms
 #   age p50/p95   how old the newest state in a drawn picture was: drawn time minus the time the
 #                 host sent it, ms
+#   shown p95     the same, less the frames the picture was carried on past that state
+#                 (10 ms each): the age of the moment the picture shows
 #   thrust p50    own thrust key down to the first drawn picture with the own ship's flame, ms
 #   jump p99      the own ship's move between two pictures, 99th percentile, in hundredths of an
 #                 arena unit (moves of 20 units and more, respawns, left out): how much it snaps
@@ -219,6 +221,8 @@ report() { # dir name delay
             fr = ($3 + 65535) % 65536
             if (fr in sent) {
                 a = $2 - sent[fr]; ages[++na] = a
+                # A picture carried on past its newest state shows a later moment of the host.
+                shown[++ns] = a - 10 * ($9 == "" ? 0 : $9)
                 if (tback && !cur && $2 > tback && a < delay + 100) cur = $2 - tback
             }
             if ($4 >= 0 && haveown) {
@@ -242,18 +246,18 @@ report() { # dir name delay
         alive = alive && recent
         s = (t1 - t0) / 1000
         if (s <= 0) { printf "%-7s  no measurement\n", name; exit }
-        a50 = sortq(ages, na, 0.5); a95 = sortq(ages, na, 0.95)
+        a50 = sortq(ages, na, 0.5); a95 = sortq(ages, na, 0.95); s95 = sortq(shown, ns, 0.95)
         t50 = sortq(th, nth, 0.5)
         scale = 100; j99 = sortq(jumps, nj, 0.99); scale = 1
         out = "-"
         if (tcut) out = (cur ? sprintf("current %.0f ms after", cur) : "never current") (alive ? ", in match" : ", out of match")
         else if (!alive) out = "client left the match"
-        printf "%-7s %7.0f %6.0f %7.0f (%3d) %7.0f %5s/%-5s %6s %5s  %s\n", name, (rx1 - rx0) / s, (tx1 - tx0) / s, gmax, gbig, fmax, a50, a95, t50, j99, out
+        printf "%-7s %7.0f %6.0f %7.0f (%3d) %7.0f %5s/%-5s %6s %6s %5s  %s\n", name, (rx1 - rx0) / s, (tx1 - tx0) / s, gmax, gbig, fmax, a50, a95, s95, t50, j99, out
     }' "$1/window.txt" "$1/host/trace.txt" "$1/client/trace.txt"
 }
 
-printf '%-7s %7s %6s %13s %7s %11s %6s %5s  %s\n' cond 'down' 'up' 'gap max(>50)' freeze 'age p50/95' thrust jump outage
-printf '%-7s %7s %6s %13s %7s %11s %6s %5s  %s\n' '' 'B/s' 'B/s' 'ms' 'max ms' 'ms' 'p50 ms' 'p99' ''
+printf '%-7s %7s %6s %13s %7s %11s %6s %6s %5s  %s\n' cond 'down' 'up' 'gap max(>50)' freeze 'age p50/95' shown thrust jump outage
+printf '%-7s %7s %6s %13s %7s %11s %6s %6s %5s  %s\n' '' 'B/s' 'B/s' 'ms' 'max ms' 'ms' 'p95 ms' 'p50 ms' 'p99' ''
 if [ "${1:-}" = --report ]; then
     # The table again from the traces of a kept work folder.
     echo "$conditions" | while read -r name delay jitter loss band cut; do

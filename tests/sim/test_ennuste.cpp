@@ -72,10 +72,12 @@ TEST_F(EnnusteTesti, AnotherPilotIsCarriedOnAndALateStateIsEasedIn)
     for (int f = 0; f < 3; f++)
         ennusteFreimi(e, 0);
     EXPECT_FLOAT_EQ(piirtoX(e, 2), 11.5f);  // three steps of 0.5 while no state came
+    EXPECT_EQ(e.kannettu, 3);
     EXPECT_FLOAT_EQ(piirtoY(e, 2), 5);
     // The host was at 11 when it sent: the picture stays at 11.5 and closes the 0.5 by 15 % a frame.
     tila(2, 11, 5, 0.5f);
     ennusteTila(e);
+    EXPECT_EQ(e.kannettu, 0);
     EXPECT_FLOAT_EQ(piirtoX(e, 2), 11.5f);
     ennusteFreimi(e, 0);
     EXPECT_NEAR(piirtoX(e, 2), 11.5 + 0.5 * 0.85, 1e-5);
@@ -85,6 +87,7 @@ TEST_F(EnnusteTesti, AnotherPilotIsCarriedOnAndALateStateIsEasedIn)
     for (int f = 0; f < 40; f++)
         ennusteFreimi(e, 0);
     EXPECT_NEAR(piirtoX(e, 2), 23.5, 1e-3);
+    EXPECT_EQ(e.kannettu, 25);
     // The record itself is the host's state throughout.
     EXPECT_FLOAT_EQ(player[2].x, 11);
 }

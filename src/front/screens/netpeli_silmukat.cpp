@@ -42,7 +42,7 @@ void piirraJoin(const Ennuste& e)
     Paikat talteen;
     ennustePiirtoon(e, talteen);
     piirra();
-    jalkiPiirretty(netframe, e.oma);
+    jalkiPiirretty(netframe, e.oma, e.kannettu);
     ennusteTakaisin(e, talteen);
 }
 

@@ -105,6 +105,7 @@ float piirtoKulma(const Ennuste& e, int k)
 
 void ennusteTila(Ennuste& e)
 {
+    e.kannettu = 0;
     for (int k = 0; k < players && k < PELAAJIA; k++) {
         Player& pl = player[k];
         NakyvaPilotti& n = e.p[k];
@@ -171,6 +172,8 @@ void ennusteFreimi(Ennuste& e, unsigned char napit)
         n.ey *= PEHMEYS;
         n.ekulma *= PEHMEYS;
     }
+    if (e.kannettu < KANTORAJA)
+        e.kannettu++;
     e.freimi++;
 }
 

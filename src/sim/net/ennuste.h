@@ -37,6 +37,7 @@ struct Ennuste {
     float ovx, ovy;                       // own ship's predicted speed
     unsigned char napit[ENNUSTEHISTORIA]; // own buttons by frame (ring)
     int freimi;                           // client frames run
+    int kannettu;                         // frames carried on past the newest state, at most KANTORAJA
     int viive;                            // frames from a button's frame to its echo in a state
     int muutos;                           // frame of the last button change not yet echoed, -1
     unsigned char muutosNapit;            // the buttons then

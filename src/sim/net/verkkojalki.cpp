@@ -46,7 +46,7 @@ void jalkiSaapui(unsigned short freimi)
         std::fprintf(f, "M %.3f %u\n", jalkiAika(), freimi);
 }
 
-void jalkiPiirretty(unsigned short freimi, int oma)
+void jalkiPiirretty(unsigned short freimi, int oma, int kannettu)
 {
     std::FILE* f = jalki();
     if (!f)
@@ -56,8 +56,8 @@ void jalkiPiirretty(unsigned short freimi, int oma)
         summa += player[p].x + player[p].y;
     const bool omaOk = oma >= 0 && oma < players && oma < PELAAJIA;
     const Player* o = omaOk ? &player[oma] : nullptr;
-    std::fprintf(f, "D %.3f %u %d %.3f %.3f %d %.3f\n", jalkiAika(), freimi, oma, o ? o->x : 0.0,
-                 o ? o->y : 0.0, o && o->kaasu ? 1 : 0, summa);
+    std::fprintf(f, "D %.3f %u %d %.3f %.3f %d %.3f %d\n", jalkiAika(), freimi, oma, o ? o->x : 0.0,
+                 o ? o->y : 0.0, o && o->kaasu ? 1 : 0, summa, kannettu);
 }
 
 void jalkiKaasu(bool alhaalla)

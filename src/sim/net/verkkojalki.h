@@ -11,9 +11,10 @@ double jalkiAika();
 void jalkiLahetetty(unsigned short freimi);
 // "M ms frame": the client applied a state message; `freimi` counts them from 1.
 void jalkiSaapui(unsigned short freimi);
-// "D ms frame own x y thrust sum": a picture drawn from the pilot records as they are now;
-// `oma` is the client's own pilot (-1 unknown), `sum` adds up every pilot's x and y.
-void jalkiPiirretty(unsigned short freimi, int oma);
+// "D ms frame own x y thrust sum carried": a picture drawn from the pilot records as they are
+// now; `oma` is the client's own pilot (-1 unknown), `sum` adds up every pilot's x and y,
+// `kannettu` is the frames the picture is carried on past the newest state.
+void jalkiPiirretty(unsigned short freimi, int oma, int kannettu);
 // "K ms 0|1": the client's own thrust key went up or down.
 void jalkiKaasu(bool alhaalla);
 
