@@ -11,11 +11,13 @@
 #include "Player_epadit.h"
 #include "ctf.h"
 #include "domination.h"
+#include "loki.h"
 #include "main.h"
 #include "net.h"
 #include "netav.h"
 #include "scene.h"
 #include "sieni.h"
+#include "tilasto.h"
 #include "verkkojalki.h"
 
 bool netGameQuit = false;
@@ -231,7 +233,7 @@ void kysyAlukset()
         msg[laskuri] = static_cast<unsigned char>(maara);
         kirjotaTavut(w, "plo;", 5);
         kirjotaTavut(w, "\0\0\0", 3);
-        std::printf("p2a socketille %i, %i pelaajaa\n", c, maara);
+        debugRivi("p2a socketille %i, %i pelaajaa\n", c, maara);
         lahetaSoketille(c, msg, w.kohta);
     }
 }
@@ -419,7 +421,7 @@ void otaPal(unsigned char* msg, int n)
                 continue;
             spiste[i].x = piste.x;
             spiste[i].y = piste.y;
-            std::printf("vastaanotettu sieni:l=%i,x=%f,y=%f\n", i, static_cast<double>(piste.x),
+            debugRivi("vastaanotettu sieni:l=%i,x=%f,y=%f\n", i, static_cast<double>(piste.x),
                         static_cast<double>(piste.y));
         }
     }
@@ -441,6 +443,7 @@ void aloitaHostPeli()
     hostpeli = true;
     joinpeli = false;
     netframe = 0;
+    aloitaOttelunTilasto();
     netGameQuit = false;
     pistepeli = false;
     // The host hands out every ship itself; the frame step must not buy starting ships.
@@ -556,13 +559,13 @@ void hostPeliViesti(int i, unsigned char* msg, int pituus)
         for (int j = 1; j < PELAAJIA; j++) {
             if (!asiakas(j))
                 continue;
-            std::printf("sanottiin %i:lle:\"%s\"\n", j, "kaikki kunnossa;");
+            debugRivi("sanottiin %i:lle:\"%s\"\n", j, "kaikki kunnossa;");
             lahetaSoketille(j, "kaikki kunnossa;", 17);
         }
     } else if (alkaa(msg, pituus, "alusv") && pituus >= 7) {
         int p = static_cast<signed char>(msg[5]);
         int s = static_cast<signed char>(msg[6]);
-        std::printf("clientti %i, pelaaja %i, alus %i\n", i, p, s);
+        debugRivi("clientti %i, pelaaja %i, alus %i\n", i, p, s);
         // Only an answer to this connection's own request counts: anything else would place
         // a pilot that is flying, or one the connection does not steer.
         if (p < 0 || p >= players || s < 0 || s >= ALUKSIA || ohjaaja(p) != i ||
@@ -660,7 +663,7 @@ int kirjotaPal(unsigned char* msg, int koko)
             kirjotaTavu(k, p);
             kirjotaTavu(k, player[p].alus.numero);
             playeruudestaan[p] = UUSI_EI;
-            std::printf("uudestaan pelaaja %i\n", p);
+            debugRivi("uudestaan pelaaja %i\n", p);
         }
     }
 
@@ -735,6 +738,7 @@ void aloitaJoinPeli()
     netframe = netframe2 = 0;
     joinpeli = true;
     hostpeli = false;
+    aloitaOttelunTilasto();
     netGameQuit = false;
     voittoSaapui = false;
     voittoviestinPituus = 0;
@@ -851,7 +855,7 @@ void joinValinnat()
             continue;
         playeruudestaan[l] = UUSI_EI;
         int p = pelaajanumero[l];
-        std::printf("valitaan alus pelaajalle l=%i, n=%i\n", l, p);
+        debugRivi("valitaan alus pelaajalle l=%i, n=%i\n", l, p);
         if (netAlusvalinta) {
             netAlusvalinta(l, p);
             continue;
