@@ -120,7 +120,7 @@ shot() { import -window root "$d/$1.png" 2>/dev/null; }
 waitfor() { i=0; while ! grep -q "$2" "$1" 2>/dev/null; do i=$((i + 1)); [ $i -lt $(($3 * 10)) ] || return 1; sleep 0.1; done; }
 start() {
     cd "$1" || exit 1
-    ZARNU_NETLAB="$1/trace.txt" SDL_AUDIODRIVER=dummy stdbuf -oL ./zarnu > out.txt 2> err.txt &
+    ZARNU_DEBUG=1 ZARNU_NETLAB="$1/trace.txt" SDL_AUDIODRIVER=dummy stdbuf -oL ./zarnu > out.txt 2> err.txt &
     echo $! > game.pid
     i=0; while [ -z "$(win)" ] && [ $i -lt 100 ]; do sleep 0.2; i=$((i + 1)); done
     sleep 2
