@@ -52,7 +52,9 @@ int eraantynytFreimi()
 
 void loadTexture(const char* filename, unsigned int* nimi)
 {
-    SDL_Surface* kuva = IMG_Load(filename);
+    SDL_Surface* kuva = otaEsiladattu(filename);
+    if (!kuva)
+        kuva = IMG_Load(filename);
     if (!kuva)
         missingDataFile(filename, IMG_GetError());
     const SDL_PixelFormat* f = kuva->format;
@@ -71,10 +73,12 @@ void loadTexture(const char* filename, unsigned int* nimi)
     SDL_FreeSurface(kuva);
 }
 
+const char* const lipunKuvat[2] = {"textures/ground.png", "textures/alkukuva_256.png"};
+
 void loadTextures()
 {
-    loadTexture("textures/ground.png", &texturet[0]);
-    loadTexture("textures/alkukuva_256.png", &texturet[lipputekstuuri]);
+    loadTexture(lipunKuvat[0], &texturet[0]);
+    loadTexture(lipunKuvat[1], &texturet[lipputekstuuri]);
 }
 
 void Init()
