@@ -2,17 +2,23 @@
 // step. It plays one match and prints what each pilot did, or plays every ship against every
 // other one on one and prints (and draws) who wins. The same seed gives the same run.
 //
+// In the objective modes it counts per team what the match is about, and --paths draws where
+// the pilots flew; --seeds plays a row of seeds and sums up how fast the limit falls and who wins.
+//
 //   zarnu_arena [--frames N] [--seed S] [--mode M] [--until-score N] [--ships 3,7,13] [--teams 0,1,0]
-//               [--random-ships] [--ai-vs-ai] [--idle 1,2] [--steered 0]
+//               [--random-ships] [--ai-vs-ai] [--idle 1,2] [--steered 0] [--rules-only 1,3]
+//               [--paths file.png] [--seeds N]
 //   zarnu_arena --round-robin [--frames N] [--seed S] [--png file.png]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../tests/sim/ottelun_tietueet.h"
+#include "Player_ai.h"
 #include "../tests/tools/lentaja.h"
 #include "ctf.h"
 #include "domination.h"
@@ -36,6 +42,9 @@ struct Asetukset {
     std::vector<int> tiimit;
     std::vector<int> joutilaat;  // slots of humans at the keyboard who press nothing
     int ohjattu = -1;            // the slot the end-to-end tests' pilot flies (-1: none)
+    std::vector<int> saannot;    // slots of computer pilots on the rules alone, without goals
+    std::string polut;           // --paths: the picture of the tracks
+    long siemenia = 0;           // --seeds: matches on seeds seed .. seed + N - 1
 };
 
 // The totals of one pilot over a match, or of one ship over the round robin.
@@ -87,6 +96,7 @@ void kaytto()
     std::fprintf(stderr,
                  "usage: zarnu_arena [--frames N] [--seed S] [--mode 1..4] [--until-score N] [--ships a,b,...] "
                  "[--teams a,b,...] [--random-ships] [--ai-vs-ai] [--idle a,b,...] [--steered slot]\n"
+                 "       [--rules-only a,b,...] [--paths file.png] [--seeds N]\n"
                  "       zarnu_arena --round-robin [--frames N] [--seed S] [--png file]\n"
                  "ships 0..23, 2 to 16 of them (default 0..15); teams 0..15 (default one each)\n");
 }
@@ -127,6 +137,11 @@ bool lueAsetukset(int argc, char** argv, Asetukset& a)
         } else if (k == "--idle" && lueLista(arvo, a.joutilaat, PELAAJIA - 1)) {
         } else if (k == "--steered" && lueLuku(arvo, 0, PELAAJIA - 1, n)) {
             a.ohjattu = static_cast<int>(n);
+        } else if (k == "--rules-only" && lueLista(arvo, a.saannot, PELAAJIA - 1)) {
+        } else if (k == "--paths") {
+            a.polut = arvo;
+        } else if (k == "--seeds" && lueLuku(arvo, 1, 100000, n)) {
+            a.siemenia = n;
         } else if (k == "--png") {
             a.png = arvo;
         } else {
@@ -157,6 +172,22 @@ struct Loppu {
     long ruutu = -1;            // the frame that reached the score limit, or -1
     long tavoitteet = 0;        // captures and mushrooms eaten (a team's score jumping at once)
     long ensimmainen = -1;      // the frame of the first of them
+    int voittaja = -1;          // the team that reached the limit
+    long kaappaukset[PELAAJIA] = {};  // per team: flowers carried home
+    long palautukset[PELAAJIA] = {};  // own dropped flowers touched back home
+    long hallinta[PELAAJIA] = {};     // domination flowers held, summed over frames
+    long sienet[PELAAJIA] = {};       // mushrooms eaten
+    long ruutuja = 0;                 // frames played
+    double pisteet[PELAAJIA] = {};    // each team's score at the end (its first pilot's)
+    // Where each pilot was, every other frame (x, y, team; a wreck is left out).
+    struct Jalki {
+        float x, y;
+        int tiimi;
+    };
+    std::vector<Jalki>* jaljet = nullptr;
+    // What the picture marks: flower homes of the teams in play (team), domination flowers
+    // (-1) and every place the mushroom stood (-2).
+    std::vector<Jalki> merkit;
 };
 
 // The end-to-end tests' pilot at the keys of slot p, reading the same state line the game
@@ -194,7 +225,8 @@ int alkuAlus(const std::vector<int>& laivat, int i, bool satunnaiset)
 // local match's menu resets them.
 Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiimit, int mode, long frames,
                     unsigned seed, long raja = 0, Loppu* loppu = nullptr, bool satunnaiset = false,
-                    bool aivsai = false, const std::vector<int>& joutilaat = {}, int ohjattu = -1)
+                    bool aivsai = false, const std::vector<int>& joutilaat = {}, int ohjattu = -1,
+                    const std::vector<int>& saannot = {})
 {
     std::srand(seed);
     const int n = static_cast<int>(laivat.size());
@@ -209,6 +241,9 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
         sets->ihminen[j] = true;
     if (ohjattu >= 0)
         sets->ihminen[ohjattu] = true;
+    // Pilots on the rules alone think here, before the frame, as the frame's own would.
+    for (int j : saannot)
+        sets->ihminen[j] = true;
     alota();
     for (int i = 0; i < n; i++) {
         Player& p = player[i];
@@ -222,18 +257,51 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
     if (mode == 4)
         alustaSPisteet();
     Ottelutilasto t{};
+    Loppu tyhja;
+    Loppu& l = loppu ? *loppu : tyhja;
+    if (mode == 2)
+        for (int i = 0; i < dpisteita; i++)
+            l.merkit.push_back({static_cast<float>(dpiste[i].x), static_cast<float>(dpiste[i].y), -1});
+    if (mode == 3)
+        for (int i = 0; i < cpisteita; i++)
+            if (cpiste[i].enabled)
+                l.merkit.push_back({alkupiste[i].x, alkupiste[i].y, i});
+    if (mode == 4)
+        l.merkit.push_back({static_cast<float>(spiste[0].x), static_cast<float>(spiste[0].y), -2});
     for (int i = 0; i < PELAAJIA; i++)
         t.viimeinenOsuja[i] = OSUJA_EI;
     tilasto = &t;
-    Loppu tyhja;
-    Loppu& l = loppu ? *loppu : tyhja;
     float ennen[PELAAJIA] = {};
+    char kukat[CPISTEITA];
     for (long f = 0; f < frames; f++) {
         for (int i = 0; i < n; i++)
             ennen[i] = player[i].pisteet;
+        for (int i = 0; i < cpisteita; i++)
+            kukat[i] = cpiste[i].player;
         if (ohjattu >= 0)
             ohjaa(player[ohjattu], static_cast<int>(f));
+        for (int j : saannot)
+            if (j < n && pelissa(j))
+                aisaannoilla(player[j]);
         calculateFrame(static_cast<int>(f));
+        l.ruutuja = f + 1;
+        if (mode == 3)
+            for (int i = 0; i < cpisteita; i++) {
+                if (!cpiste[i].enabled || cpiste[i].player != KOTONA || kukat[i] == KOTONA)
+                    continue;
+                if (kukat[i] == PUDONNUT)
+                    l.palautukset[i]++;
+                else if (kukat[i] >= 0 && kukat[i] < n && player[static_cast<int>(kukat[i])].tiimi >= 0)
+                    l.kaappaukset[player[static_cast<int>(kukat[i])].tiimi % PELAAJIA]++;
+            }
+        if (mode == 2)
+            for (int i = 0; i < dpisteita; i++)
+                if (dpiste[i].tiimi >= 0 && dpiste[i].tiimi < PELAAJIA)
+                    l.hallinta[dpiste[i].tiimi]++;
+        if (l.jaljet && f % 2 == 0)
+            for (int i = 0; i < n; i++)
+                if (player[i].kuolema < 1)
+                    l.jaljet->push_back({player[i].x, player[i].y, player[i].tiimi});
         // A capture gives 25 and a mushroom 10 at once; holding a flower only a little a frame.
         for (int i = 0; i < n; i++) {
             if (player[i].pisteet - ennen[i] >= 5) {
@@ -244,6 +312,10 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
                         ensimmainenTiimista = false;
                 if (ensimmainenTiimista) {
                     l.tavoitteet++;
+                    if (mode == 4 && tiimi >= 0 && tiimi < PELAAJIA) {
+                        l.sienet[tiimi]++;
+                        l.merkit.push_back({static_cast<float>(spiste[0].x), static_cast<float>(spiste[0].y), -2});
+                    }
                     if (l.ensimmainen < 0)
                         l.ensimmainen = f + 1;
                 }
@@ -251,8 +323,10 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
         }
         if (raja > 0 && l.ruutu < 0)
             for (int i = 0; i < n; i++)
-                if (player[i].pisteet >= raja)
+                if (player[i].pisteet >= raja && l.ruutu < 0) {
                     l.ruutu = f + 1;
+                    l.voittaja = player[i].tiimi;
+                }
         if (l.ruutu >= 0)
             break;
         if (satunnaiset)
@@ -265,37 +339,178 @@ Ottelutilasto pelaa(const std::vector<int>& laivat, const std::vector<int>& tiim
             }
         }
     }
+    for (int i = n - 1; i >= 0; i--)
+        if (player[i].tiimi >= 0 && player[i].tiimi < PELAAJIA)
+            l.pisteet[player[i].tiimi] = player[i].pisteet;
     tilasto = nullptr;
     puraOttelu();
     return t;
 }
 
-void tulostaOttelu(const Asetukset& a)
+// --- The tracks ---
+
+// Team colours, and white for the marks.
+const float TIIMIVARIT[8][3] = {{1, 0.3f, 0.25f}, {0.3f, 0.55f, 1}, {0.3f, 1, 0.35f}, {1, 0.9f, 0.2f},
+                                {1, 0.4f, 1}, {0.3f, 1, 1}, {1, 0.6f, 0.2f}, {0.7f, 0.7f, 0.7f}};
+const int POLKU_MITTA = 3;    // pixels per arena unit
+const int POLKU_L = 340, POLKU_K = 260;  // the arena and a little margin, in units
+
+void polkupiste(Image& kuva, double x, double y, int& px, int& py)
+{
+    px = static_cast<int>((x + POLKU_L / 2) * POLKU_MITTA);
+    py = static_cast<int>((POLKU_K / 2 - y) * POLKU_MITTA);  // y grows upwards in the arena
+    (void)kuva;
+}
+
+void ympyra(Image& kuva, double x, double y, double r, const float* c, bool tayte)
+{
+    int cx, cy;
+    polkupiste(kuva, x, y, cx, cy);
+    const int R = static_cast<int>(r * POLKU_MITTA);
+    for (int dy = -R; dy <= R; dy++)
+        for (int dx = -R; dx <= R; dx++) {
+            const double e = std::hypot(dx, dy);
+            if (e <= R && (tayte || e > R - 1.5))
+                kuva.set(cx + dx, cy + dy, c[0], c[1], c[2]);
+        }
+}
+
+// Every other frame's place of each live pilot, faint so that busy lanes stand out; the
+// planet grey, flower homes as rings in their team's colour, domination flowers and the
+// mushroom's places as white rings and dots.
+bool piirraPolut(const std::string& polku, const Loppu& l)
+{
+    Image kuva(POLKU_L * POLKU_MITTA, POLKU_K * POLKU_MITTA);
+    const float reuna[3] = {0.25f, 0.25f, 0.25f};
+    for (int x = -160; x <= 160; x++) {
+        int px, py;
+        polkupiste(kuva, x, 120, px, py);
+        kuva.set(px, py, reuna[0], reuna[1], reuna[2]);
+        polkupiste(kuva, x, -120, px, py);
+        kuva.set(px, py, reuna[0], reuna[1], reuna[2]);
+    }
+    for (int y = -120; y <= 120; y++) {
+        int px, py;
+        polkupiste(kuva, -160, y, px, py);
+        kuva.set(px, py, reuna[0], reuna[1], reuna[2]);
+        polkupiste(kuva, 160, y, px, py);
+        kuva.set(px, py, reuna[0], reuna[1], reuna[2]);
+    }
+    const float valo = 0.35f;
+    if (l.jaljet)
+        for (const Loppu::Jalki& j : *l.jaljet) {
+            int px, py;
+            polkupiste(kuva, j.x, j.y, px, py);
+            const float* c = TIIMIVARIT[((j.tiimi % 8) + 8) % 8];
+            kuva.add(px, py, c[0] * valo, c[1] * valo, c[2] * valo);
+        }
+    const float planeetta[3] = {0.45f, 0.45f, 0.45f};
+    ympyra(kuva, 0, 0, 5, planeetta, true);
+    const float valkea[3] = {1, 1, 1};
+    for (const Loppu::Jalki& m : l.merkit) {
+        if (m.tiimi >= 0)
+            ympyra(kuva, m.x, m.y, 7, TIIMIVARIT[m.tiimi % 8], false);
+        else if (m.tiimi == -1)
+            ympyra(kuva, m.x, m.y, 10, valkea, false);
+        else
+            ympyra(kuva, m.x, m.y, 1.5, valkea, true);
+    }
+    return writePng(polku, kuva);
+}
+
+int tiimeja(const Asetukset& a)
+{
+    int n = 0;
+    for (size_t i = 0; i < a.laivat.size(); i++)
+        n = std::max(n, (a.tiimit.empty() ? static_cast<int>(i) : a.tiimit[i]) + 1);
+    return n;
+}
+
+void tulostaTiimit(const Asetukset& a, const Loppu& l)
+{
+    std::printf("team pilots   score captures returns held/frame mushrooms\n");
+    for (int k = 0; k < tiimeja(a); k++) {
+        int maara = 0;
+        for (size_t i = 0; i < a.laivat.size(); i++)
+            maara += (a.tiimit.empty() ? static_cast<int>(i) : a.tiimit[i]) == k;
+        if (maara == 0)
+            continue;
+        std::printf("%4d %6d %7.1f %8ld %7ld %10.3f %9ld\n", k, maara, l.pisteet[k], l.kaappaukset[k],
+                    l.palautukset[k], l.ruutuja ? static_cast<double>(l.hallinta[k]) / l.ruutuja : 0.0, l.sienet[k]);
+    }
+}
+
+int tulostaOttelu(const Asetukset& a)
 {
     Loppu l;
+    std::vector<Loppu::Jalki> jaljet;
+    if (!a.polut.empty())
+        l.jaljet = &jaljet;
     const Ottelutilasto t =
         pelaa(a.laivat, a.tiimit, a.mode, a.frames, a.seed, a.raja, &l, a.satunnaiset, a.aivsai, a.joutilaat,
-              a.ohjattu);
+              a.ohjattu, a.saannot);
     std::printf("match: %zu pilots (%zu idle humans, the rest computers), mode %d, %ld frames, seed %u%s%s%s\n",
                 a.laivat.size(), a.joutilaat.size(), a.mode, a.frames, a.seed,
                 a.satunnaiset ? ", random ships" : "", a.aivsai ? ", ai vs ai" : "",
                 a.ohjattu >= 0 ? (", slot " + std::to_string(a.ohjattu) + " flown by the test pilot").c_str() : "");
+    if (!a.saannot.empty())
+        std::printf("%zu computer pilots on the rules alone\n", a.saannot.size());
     if (a.raja > 0) {
         if (l.ruutu >= 0)
-            std::printf("score limit %ld reached after %ld frames (%.1f s at 100 fps)\n", a.raja, l.ruutu,
-                        l.ruutu / 100.0);
+            std::printf("score limit %ld reached after %ld frames (%.1f s at 100 fps) by team %d\n", a.raja, l.ruutu,
+                        l.ruutu / 100.0, l.voittaja);
         else
             std::printf("score limit %ld not reached in %ld frames\n", a.raja, a.frames);
     }
     if (a.mode == 3 || a.mode == 4)
         std::printf("%s: %ld (first after %ld frames)\n", a.mode == 3 ? "captures" : "mushrooms eaten",
                     l.tavoitteet, l.ensimmainen);
+    if (a.mode >= 2)
+        tulostaTiimit(a, l);
     std::printf("slot ship team  kills deaths planet   shots   hits   damage\n");
     for (size_t i = 0; i < a.laivat.size(); i++)
         std::printf("%4zu %4s %4d %6ld %6ld %6ld %7ld %6ld %8.1f\n", i,
                     a.satunnaiset ? "-" : std::to_string(a.laivat[i]).c_str(),
                     a.tiimit.empty() ? static_cast<int>(i) : a.tiimit[i], t.tapot[i], t.kuolemat[i],
                     t.planeettakuolemat[i], t.laukaukset[i], t.osumat[i], t.vahinko[i]);
+    if (!a.polut.empty()) {
+        if (!piirraPolut(a.polut, l)) {
+            std::fprintf(stderr, "zarnu_arena: could not write %s\n", a.polut.c_str());
+            return 1;
+        }
+        std::printf("tracks: %s\n", a.polut.c_str());
+    }
+    return 0;
+}
+
+// Matches on a row of seeds: how many reach the limit, how fast, and which team wins.
+int siemenet(const Asetukset& a)
+{
+    std::vector<long> ruudut;
+    long voitot[PELAAJIA] = {};
+    long paattyi = 0;
+    for (long k = 0; k < a.siemenia; k++) {
+        Loppu l;
+        const unsigned siemen = a.seed + static_cast<unsigned>(k);
+        pelaa(a.laivat, a.tiimit, a.mode, a.frames, siemen, a.raja, &l, a.satunnaiset, a.aivsai, a.joutilaat,
+              a.ohjattu, a.saannot);
+        if (l.ruutu >= 0) {
+            paattyi++;
+            ruudut.push_back(l.ruutu);
+            if (l.voittaja >= 0 && l.voittaja < PELAAJIA)
+                voitot[l.voittaja]++;
+        }
+    }
+    std::sort(ruudut.begin(), ruudut.end());
+    std::printf("seeds %u..%u: %zu pilots, mode %d, limit %ld, at most %ld frames%s%s\n", a.seed,
+                a.seed + static_cast<unsigned>(a.siemenia) - 1, a.laivat.size(), a.mode, a.raja, a.frames,
+                a.satunnaiset ? ", random ships" : "", a.ohjattu >= 0 ? ", a test pilot" : "");
+    std::printf("reached the limit: %ld of %ld (%.0f %%)\n", paattyi, a.siemenia, 100.0 * paattyi / a.siemenia);
+    if (!ruudut.empty())
+        std::printf("frames to the limit: median %ld, longest %ld\n", ruudut[ruudut.size() / 2], ruudut.back());
+    for (int k = 0; k < tiimeja(a); k++)
+        std::printf("team %d won %ld (%.0f %%)\n", k, voitot[k], 100.0 * voitot[k] / a.siemenia);
+    return 0;
 }
 
 // --- The heat map ---
@@ -441,6 +656,7 @@ int main(int argc, char** argv)
     }
     if (a.kierros)
         return kierros(a);
-    tulostaOttelu(a);
-    return 0;
+    if (a.siemenia > 0)
+        return siemenet(a);
+    return tulostaOttelu(a);
 }

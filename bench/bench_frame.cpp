@@ -1,5 +1,6 @@
 // Cost of one simulation frame with 16 pilots at the highest detail: flying with random buttons
-// and empty pools; a match of 16 computer pilots, and their decisions alone; a typical mix of
+// and empty pools; a match of 16 computer pilots, and their decisions alone (also with the goals
+// of the objective modes); a typical mix of
 // ships with live projectiles; every pool full (the worst case); 1 000 to 16 000 live
 // projectiles, to show the cost grows with what is alive; and the special projectiles: 16 burst
 // cluster bombs' children, and every special in use (at once at their fullest, and as the fuel
@@ -14,7 +15,10 @@
 #include <vector>
 
 #include "../tests/sim/ottelun_tietueet.h"
+#include "ctf.h"
+#include "domination.h"
 #include "scene.h"
+#include "sieni.h"
 
 namespace {
 
@@ -86,10 +90,9 @@ void BM_frame16Computers(benchmark::State& state)
 }
 BENCHMARK(BM_frame16Computers)->Unit(benchmark::kMicrosecond);
 
-// The computer pilots' share of that frame: their 16 decisions alone, in a mid-match state.
-void BM_ailiiku16(benchmark::State& state)
+// Every computer pilot's decision, once per iteration, in the match as it stands.
+void ajatteleKaikki(benchmark::State& state)
 {
-    computerMatch();
     for (auto _ : state) {
         for (int i = 0; i < players; i++)
             player[i].ailiiku();
@@ -98,7 +101,36 @@ void BM_ailiiku16(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     puraOttelu();
 }
+
+// The computer pilots' share of that frame: their 16 decisions alone, in a mid-match state.
+void BM_ailiiku16(benchmark::State& state)
+{
+    computerMatch();
+    ajatteleKaikki(state);
+}
 BENCHMARK(BM_ailiiku16)->Unit(benchmark::kMicrosecond);
+
+// The same 16 decisions in an objective match (range(0): domination 2, capture the flower 3,
+// the mushroom 4), two teams of eight, after 2 000 frames of play: the goal layer's choice and
+// steering on top of the rules. Its cost is this less BM_ailiiku16.
+void BM_ailiiku16Tavoite(benchmark::State& state)
+{
+    rakennaOttelu();
+    gamemode = static_cast<int>(state.range(0));
+    for (int i = 0; i < players; i++) {
+        player[i].ihmispelaaja = false;
+        player[i].tiimi = i % 2;
+    }
+    alustaDPisteet();
+    aloitaDPisteet();
+    alustaCPisteet();
+    aloitaCPisteet();
+    alustaSPisteet();
+    for (int f = 0; f < 2000; f++)
+        calculateFrame(f);
+    ajatteleKaikki(state);
+}
+BENCHMARK(BM_ailiiku16Tavoite)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // --- Matches with live projectiles ---
 

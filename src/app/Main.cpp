@@ -16,6 +16,7 @@
 #include "lippu.h"
 #include "main.h"
 #include "netpeli.h"
+#include "ohjaimet.h"
 #include "polut.h"
 #include "scene.h"
 #include "scene_valinta.h"
@@ -48,6 +49,8 @@ void openWindow()
         std::printf("Could not get video info with SDL: %s.\n", SDL_GetError());
         exitProgram(2);
     }
+    tyopoytaLeveys = info->current_w;
+    tyopoytaKorkeus = info->current_h;
     listModes();
     screenbpp = info->vfmt->BitsPerPixel;
     std::printf("Video memory available %i kb, color depth:%i\n", static_cast<int>(info->video_mem), screenbpp);
@@ -120,7 +123,10 @@ int main(int argc, char** argv)
     if (!dserver) {
         setVideoMode();
         SDL_EnableUNICODE(1);
+        // The key names of the controls file are SDL's, known once the video is up.
         aikaleima("window");
+        avaaPeliohjaimet();
+        ohjaimet = lataaOhjaimet(omaTiedosto(ohjainTiedosto()).c_str());
     }
 
     struct timeval now;

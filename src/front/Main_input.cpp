@@ -1,4 +1,4 @@
-// Keyboard input, the frame clock and the way out of the program.
+// Keyboard and gamepad input, the frame clock and the way out of the program.
 #include <SDL/SDL.h>
 #include <SDL/SDL_net.h>
 #include <sys/stat.h>
@@ -8,51 +8,52 @@
 #include <string>
 
 #include "glapi.h"
+#include "loki.h"
 #include "main.h"
+#include "ohjaimet.h"
+
+Kaappaus kaappaus = {false, false, {SIDONTA_EI, 0, 0, 0}};
 
 namespace {
-
-enum Nappi { YLOS, ALAS, VASEN, OIKEA, AMPU, EASE, NAPPEJA };
-
-// One row per keyboard pilot: its keys and how many pilots must be in play for them to act.
-struct Nappainrivi {
-    int slot;
-    int vahintaan;
-    SDLKey key[NAPPEJA];
-};
-
-const Nappainrivi nappaimet[] = {
-    {0, 0, {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_RSHIFT, SDLK_RCTRL}},
-    {1, 2, {SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_LSHIFT, SDLK_LCTRL}},
-    {2, 3, {SDLK_i, SDLK_k, SDLK_j, SDLK_l, SDLK_b, SDLK_n}},
-    {3, 4, {SDLK_KP8, SDLK_KP5, SDLK_KP4, SDLK_KP6, SDLK_KP0, SDLK_KP_PERIOD}},
-};
 
 bool* nappiLippu(Player& p, int nappi)
 {
     switch (nappi) {
-    case YLOS: return &p.pylos;
-    case ALAS: return &p.palas;
-    case VASEN: return &p.pleft;
-    case OIKEA: return &p.pright;
-    case AMPU: return &p.pfire;
+    case NAPPI_KAASU: return &p.pylos;
+    case NAPPI_ALAS: return &p.palas;
+    case NAPPI_VASEN: return &p.pleft;
+    case NAPPI_OIKEA: return &p.pright;
+    case NAPPI_AMPU: return &p.pfire;
     default: return &p.pease;
     }
 }
 
-// Sets the button flag the key belongs to; the left-hand Shift and Ctrl
-// always release, so a flag cannot stay stuck after the pilot count dropped.
-void asetaNappi(SDLKey key, bool down)
+// Sets the flag of every button bound to an input like `s` (the same input; for a hat or an
+// axis, `osuu` says whether the binding's own direction is pressed). A press acts for the
+// pilots in play; `vapaa` releases whatever the pilot count.
+template <typename Osuu>
+void asetaSidotut(int laji, Osuu osuu, bool vapaa)
 {
-    for (const Nappainrivi& rivi : nappaimet) {
+    for (int p = 0; p < OHJATTAVIA; p++) {
         for (int n = 0; n < NAPPEJA; n++) {
-            if (rivi.key[n] != key)
+            const Sidonta& s = ohjaimet.nappi[p][n];
+            int painettu = s.laji == laji ? osuu(s) : -1;
+            if (painettu < 0)
                 continue;
-            bool vapaa = !down && (key == SDLK_LSHIFT || key == SDLK_LCTRL);
-            if (players >= rivi.vahintaan || vapaa)
-                *nappiLippu(player[rivi.slot], n) = down;
+            if (players >= vahimmatPelaajat(p) || (vapaa && !painettu))
+                *nappiLippu(player[p], n) = painettu != 0;
         }
     }
+}
+
+// The controls screen waits for an input: the first one is kept and moves nothing.
+bool kaappaa(const Sidonta& s)
+{
+    if (!kaappaus.paalla || kaappaus.saatu)
+        return false;
+    kaappaus.sidonta = s;
+    kaappaus.saatu = true;
+    return true;
 }
 
 // The arrows move the menus whatever the pilots' keys; each press counts once.
@@ -73,6 +74,9 @@ void laskeValikkoNappi(SDLKey key)
 // are kept, and ReSizeGLScene rebuilds the textures and lists all the same.
 void seuraaIkkunanKokoa(int w, int h)
 {
+    // A window dragged past what the video layer takes, or to a sliver, gets the nearest
+    // size that works, and the game plays on.
+    rajaaIkkunanKoko(w, h);
     screenwidth = w;
     screenheight = h;
     const SDL_Surface* nyt = SDL_GetVideoSurface();
@@ -83,9 +87,42 @@ void seuraaIkkunanKokoa(int w, int h)
 
 } // namespace
 
+// The left-hand Shift and Ctrl always release, so a flag cannot stay stuck after the pilot
+// count dropped.
+void asetaNappain(int key, bool down)
+{
+    bool vapaa = key == SDLK_LSHIFT || key == SDLK_LCTRL;
+    asetaSidotut(SIDONTA_NAPPAIN, [&](const Sidonta& s) { return s.koodi == key ? (down ? 1 : 0) : -1; }, vapaa);
+}
+
+// A gamepad's release always clears: its pilot may have left play while it was held.
+void asetaPeliohjainNappi(int laite, int nappi, bool down)
+{
+    asetaSidotut(SIDONTA_NAPPI, [&](const Sidonta& s) {
+        return s.laite == laite && s.koodi == nappi ? (down ? 1 : 0) : -1;
+    }, true);
+}
+
+void asetaHattu(int laite, int hattu, int arvo)
+{
+    asetaSidotut(SIDONTA_HATTU, [&](const Sidonta& s) {
+        return s.laite == laite && s.koodi == hattu ? ((arvo & s.suunta) != 0 ? 1 : 0) : -1;
+    }, true);
+}
+
+void asetaAkseli(int laite, int akseli, int arvo)
+{
+    asetaSidotut(SIDONTA_AKSELI, [&](const Sidonta& s) {
+        return s.laite == laite && s.koodi == akseli ? (arvo * s.suunta > KUOLLUT_ALUE ? 1 : 0) : -1;
+    }, true);
+}
+
 void handleKeydown(SDL_keysym* keysym)
 {
     SDLKey key = keysym->sym;
+    if (kaappaus.paalla && key != SDLK_ESCAPE && key != SDLK_RETURN &&
+        kaappaa(Sidonta{SIDONTA_NAPPAIN, 0, key, 0}))
+        return;
     bool shiftOrCtrl = key == SDLK_LSHIFT || key == SDLK_RSHIFT || key == SDLK_LCTRL || key == SDLK_RCTRL;
     if (luetaan > 0 && !shiftOrCtrl) {
         if (key == SDLK_RETURN) {
@@ -98,7 +135,7 @@ void handleKeydown(SDL_keysym* keysym)
         }
         modifier = static_cast<unsigned char>(keysym->mod & 0xFF);
         sdlnappi = key;
-        std::printf("k=%i\n", static_cast<int>(key));
+        debugRivi("k=%i\n", static_cast<int>(key));
         return;
     }
     if (key == SDLK_RETURN)
@@ -107,14 +144,55 @@ void handleKeydown(SDL_keysym* keysym)
         escpressed = true;
     else if (key == SDLK_SPACE)
         spacepressed = true;
+    else if (key == SDLK_TAB)
+        tabpidetty = true;
     laskeValikkoNappi(key);
-    asetaNappi(key, true);
+    asetaNappain(key, true);
 }
 
 void handleKeyup(SDL_keysym* keysym)
 {
-    asetaNappi(keysym->sym, false);
+    if (keysym->sym == SDLK_TAB)
+        tabpidetty = false;
+    asetaNappain(keysym->sym, false);
 }
+
+namespace {
+
+// Joystick events: a capture takes a button press, a hat leaving its centre or an axis
+// leaning well past its dead zone; otherwise they move the bound buttons.
+void peliohjainTapahtuma(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_JOYBUTTONDOWN:
+        if (!kaappaa(Sidonta{SIDONTA_NAPPI, e.jbutton.which, e.jbutton.button, 0}))
+            asetaPeliohjainNappi(e.jbutton.which, e.jbutton.button, true);
+        break;
+    case SDL_JOYBUTTONUP:
+        asetaPeliohjainNappi(e.jbutton.which, e.jbutton.button, false);
+        break;
+    case SDL_JOYHATMOTION: {
+        const int hatut[] = {SDL_HAT_UP, SDL_HAT_RIGHT, SDL_HAT_DOWN, SDL_HAT_LEFT};
+        for (int bitti : hatut)
+            if ((e.jhat.value & bitti) && kaappaa(Sidonta{SIDONTA_HATTU, e.jhat.which, e.jhat.hat, bitti}))
+                return;
+        asetaHattu(e.jhat.which, e.jhat.hat, e.jhat.value);
+        break;
+    }
+    case SDL_JOYAXISMOTION: {
+        int arvo = e.jaxis.value;
+        if ((arvo > KAAPPAUS_RAJA || arvo < -KAAPPAUS_RAJA) &&
+            kaappaa(Sidonta{SIDONTA_AKSELI, e.jaxis.which, e.jaxis.axis, arvo < 0 ? -1 : 1}))
+            return;
+        asetaAkseli(e.jaxis.which, e.jaxis.axis, arvo);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 void processEvents()
 {
@@ -127,6 +205,12 @@ void processEvents()
             break;
         case SDL_KEYUP:
             handleKeyup(&event.key.keysym);
+            break;
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+        case SDL_JOYHATMOTION:
+        case SDL_JOYAXISMOTION:
+            peliohjainTapahtuma(event);
             break;
         case SDL_VIDEORESIZE:
             seuraaIkkunanKokoa(event.resize.w, event.resize.h);
@@ -177,13 +261,38 @@ void exitProgram(int code)
     std::exit(code);
 }
 
+namespace {
+
+// SDL 1.2 keeps a surface's row length in 16 bits and X a window's size in 16 bits (with
+// 15 for positions): beyond them SDL refuses, or X ends the program with an error.
+const int SUURIN_SIVU = 32767;
+
+int suurinLeveys()
+{
+    const int tavuja = screenbpp > 0 ? (screenbpp + 7) / 8 : 4;
+    return 65535 / tavuja < SUURIN_SIVU ? 65535 / tavuja : SUURIN_SIVU;
+}
+
+int rajaa(int arvo, int pienin, int suurin)
+{
+    return arvo < pienin ? pienin : (arvo > suurin ? suurin : arvo);
+}
+
+} // namespace
+
+bool rajaaIkkunanKoko(int& width, int& height)
+{
+    int w = rajaa(width, PIENIN_LEVEYS, suurinLeveys());
+    int h = rajaa(height, PIENIN_KORKEUS, SUURIN_SIVU);
+    bool muuttui = w != width || h != height;
+    width = w;
+    height = h;
+    return muuttui;
+}
+
 bool asetaVideotila(int width, int height, bool fullscreen)
 {
-    // SDL 1.2 keeps a surface's row length in 16 bits and X a window's size in 16 bits (with
-    // 15 for positions): beyond them SDL refuses, or X ends the program with an error.
-    const int tavuja = screenbpp > 0 ? (screenbpp + 7) / 8 : 4;
-    const int suurin = 32767;
-    if (width < 0 || height < 0 || width > suurin || height > suurin || width * tavuja > 65535) {
+    if (width < 0 || height < 0 || width > suurinLeveys() || height > SUURIN_SIVU) {
         std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", width, height, screenbpp,
                      "the size is beyond what SDL and X accept");
         return false;

@@ -33,6 +33,7 @@ unsigned long calculatedframes = 0, drawedframes = 0;
 int results = 0, packets = 0;
 
 bool entterpressed = false, escpressed = false, spacepressed = false;
+bool tabpidetty = false;
 int luetaan = 0;
 unsigned char luettunappi = 0;
 unsigned char modifier = 0;
@@ -48,6 +49,7 @@ bool alotettu = false;
 double camposx = 0, camposy = 0, camposz = 20.0;
 
 char netnick[PELAAJIA][11];
+char pelaajanNimi[PELAAJIA][11];
 int mpcredits = 250;
 char tcpnick[PELAAJIA][PELAAJIA][11];
 

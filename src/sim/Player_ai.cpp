@@ -1,5 +1,6 @@
 // The computer pilot: each frame it picks the nearest enemy, leads its shots, and chooses its
-// buttons by fixed rules, most of them per ship (one row per ship below). It presses keys as a
+// buttons by fixed rules, most of them per ship (one row per ship below); in the objective
+// modes a goal of Player_ai_tavoite may take over its flight. It presses keys as a
 // human would and keeps no memory but those keys: a key no rule touches this frame stays as it
 // was, and identical situations give identical keys.
 #include "Player_ai.h"
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "Player.h"
+#include "Player_ai_tavoite.h"
 #include "Player_padit.h"
 #include "Sets.h"
 #include "main.h"
@@ -619,33 +621,59 @@ double johtokulma(const Player& p, const Player& t)
     return aim;
 }
 
-void Player::ailiiku()
+namespace {
+
+// One frame of a computer pilot: the rules' own hunt, or with a goal of the objective layer a
+// flight to its place (or a hunt of its chosen enemy) in place of the rules' thrust, steering
+// and planet stages. Firing and the special stay the rules', at the nearest enemy in reach.
+void ajattele(Player& p, const Aitavoite* g)
 {
-    const Aitapa& a = aitapa(alus);
-    const int kohde = aikohde(*this);
+    const Aitapa& a = aitapa(p.alus);
+    const bool paikka = g && g->paikka;
+    const int kohde = g && g->kohde >= 0 ? g->kohde : aikohde(p);
     if (kohde < 0) {
-        valtaPlaneetta(*this, a);
-        pfire = false;
-        pease = false;
+        if (paikka)
+            lennaPaikkaan(p, g->x, g->y);
+        else
+            valtaPlaneetta(p, a);
+        p.pfire = false;
+        p.pease = false;
         return;
     }
     const Player& T = player[kohde];
-    Tilanne t = {*this, T, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false};
-    t.dx = T.x - x;
-    t.dy = T.y - y;
+    Tilanne t = {p, T, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, false};
+    t.dx = T.x - p.x;
+    t.dy = T.y - p.y;
     t.dist = std::sqrt(t.dx * t.dx + t.dy * t.dy);
     t.ang = std::atan2(t.dy, t.dx);
     t.angd = asteina(t.ang);
-    t.h = kulma / 180 * PI;
-    t.range = kantama(alus);
-    t.pv = alus.patinopeus;
-    t.aim = johtokulma(*this, T);
+    t.h = p.kulma / 180 * PI;
+    t.range = kantama(p.alus);
+    t.pv = p.alus.patinopeus;
+    t.aim = johtokulma(p, T);
     t.aimd = asteina(t.aim);
 
-    const bool jahti = kaasuta(t, a);
-    if (!jahti)
-        ohjaa(t, a);
-    t.pako = valtaPlaneetta(*this, a);
-    pfire = a.ampuu(t);
+    if (paikka) {
+        lennaPaikkaan(p, g->x, g->y);
+    } else {
+        const bool jahti = kaasuta(t, a);
+        if (!jahti)
+            ohjaa(t, a);
+        t.pako = valtaPlaneetta(p, a);
+    }
+    p.pfire = a.ampuu(t);
     a.erikoinen(t);
+}
+
+} // namespace
+
+void aisaannoilla(Player& p)
+{
+    ajattele(p, nullptr);
+}
+
+void Player::ailiiku()
+{
+    Aitavoite g;
+    ajattele(*this, aitavoite(*this, g) ? &g : nullptr);
 }

@@ -42,6 +42,7 @@ extern int results, packets;      // game data a network client received
 
 // --- Input ---
 extern bool entterpressed, escpressed, spacepressed;
+extern bool tabpidetty;           // Tab is held: the scoreboard shows
 extern int luetaan;               // text entry: 0 off, >0 reading, 2 = a character arrived
 extern unsigned char luettunappi;
 extern unsigned char modifier;
@@ -65,7 +66,8 @@ extern bool alotettu;             // the intro is over
 extern double camposx, camposy, camposz;
 
 // --- Network nicks and the network match's credits (or objective score limit) ---
-extern char netnick[PELAAJIA][11];
+extern char netnick[PELAAJIA][11];          // per lobby slot
+extern char pelaajanNimi[PELAAJIA][11];     // per pilot of a network match, from its slot's name
 extern int mpcredits;
 extern char tcpnick[PELAAJIA][PELAAJIA][11];
 
@@ -100,6 +102,12 @@ void waitFrame();
 // Sets the game's OpenGL, resizable video mode at the desktop depth and reads the real size
 // back into screenwidth/screenheight; on failure says why on standard error and returns false.
 bool asetaVideotila(int width, int height, bool fullscreen);
+// The smallest window the menus and the match still fit in.
+const int PIENIN_LEVEYS = 320;
+const int PIENIN_KORKEUS = 240;
+// Moves a window size within the smallest usable one and the largest SDL and X accept at
+// the desktop depth; true when it had to move.
+bool rajaaIkkunanKoko(int& width, int& height);
 // A data file the game cannot do without is missing or unreadable: name it and stop.
 void missingDataFile(const char* path, const char* why);
 

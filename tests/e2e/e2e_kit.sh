@@ -42,6 +42,18 @@ need_display_and_data()
         fail "xdotool and ImageMagick are needed (scripts/setup.sh installs them)"
 }
 
+# A test that hosts (or plays a host) needs the game's port: when another program holds it,
+# the test fails at once and says so, instead of waiting for a lobby that never opens.
+# Prints the sockets holding the port; status 0 when it is free.
+port_holders()
+{
+    command -v ss >/dev/null || { echo "ss (iproute2) is needed to see who holds port $1"; return 1; }
+    held=$(ss -Htanp "sport = :$1" 2>/dev/null)
+    [ -z "$held" ] && return 0
+    echo "$held"
+    return 1
+}
+
 # A scratch run folder with links to the data; the settings come from the caller.
 make_work()
 {
@@ -225,12 +237,8 @@ settings()
     printf '[]\r\n' >> sets.txt
 }
 
-# flown_objective ITEM NAME: the local menu's objective item ITEM (5 capture, 6 mushroom) with
-# pilot 1 at the keyboard flown by the test pilot (xprobe fly, reading the state the game
-# writes to ZARNU_TRACE) against a computer pilot on team 2, to the victory screen and back.
-# The computer pilots' own rules hunt pilots and never the objective, so only a pilot at the
-# keys ends these two modes. Call after settings and make_work.
-flown_objective()
+# Starts the game writing its state line to $work/trace.txt, and walks to the local menu.
+to_local_menu()
 {
     ZARNU_TRACE=$work/trace.txt
     export ZARNU_TRACE
@@ -239,6 +247,23 @@ flown_objective()
     shot mainmenu $new
     press Return                       # Local Game
     shot localmenu $new
+}
+
+# at_victory NAME SECONDS: waits for an objective match's victory screen and keeps it.
+at_victory()
+{
+    wait_for is_team_won "$2"
+    shot "$1_victory" 0
+    is_team_won "$name" || fail "the victory screen went away"
+}
+
+# flown_objective ITEM NAME: the local menu's objective item ITEM (5 capture, 6 mushroom) with
+# pilot 1 at the keyboard flown by the test pilot (xprobe fly, reading the state the game
+# writes to ZARNU_TRACE) against a computer pilot on team 2, to the victory screen and back.
+# Call after settings and make_work.
+flown_objective()
+{
+    to_local_menu
     taps Down "$1"
     "$xprobe" fly Zarnu "$work/trace.txt" 0 250 > "$work/fly.txt" &
     flier=$!
@@ -247,14 +272,45 @@ flown_objective()
     sleep 3
     shot "$2_later" 2000
     [ "$2" = capture ] && carried_shot "$2"
-    wait_for is_team_won 250
-    shot "$2_victory" 0
-    is_team_won "$name" || fail "the victory screen went away"
+    at_victory "$2" 250
     kill "$flier" 2>/dev/null
     wait "$flier" 2>/dev/null
     flier=
     cat "$work/fly.txt"
     tail -1 "$work/trace.txt" | awk '{ for (i = 1; i <= NF; i++) if ($i == "P") printf "pilot score %s\n", $(i + 9) }'
+    leave_victory "$2"
+}
+
+# computer_settings LIMIT TEAM...: computer pilots only, one per TEAM given (1-based), at 200
+# frames a second, with the score limit LIMIT.
+computer_settings()
+{
+    limit=$1
+    shift
+    printf 'screenwidth=800;\r\nscreenheight=600;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > sets.txt
+    printf 'credits=%s;\r\nfps=200;\r\nplayers=%s;\r\ncammode=0;\r\ndetail=0;\r\n' "$limit" $# >> sets.txt
+    k=1
+    for t in "$@"; do
+        printf 'player%steam=%s;\r\nplayer%sihmispelaaja=0;\r\n' $k "$t" $k >> sets.txt
+        k=$((k + 1))
+    done
+    printf '[]\r\n' >> sets.txt
+}
+
+# computer_objective ITEM NAME SECONDS: the local menu's objective item ITEM (4 domination,
+# 5 capture, 6 mushroom) played by the computer pilots of the settings alone, to the victory
+# screen within SECONDS and back; prints the teams' scores from the last state line. Call after
+# computer_settings and make_work.
+computer_objective()
+{
+    to_local_menu
+    taps Down "$1"
+    press Return
+    shot "$2_match" $new
+    sleep 5
+    shot "$2_later" 2000
+    at_victory "$2" "$3"
+    tail -1 "$work/trace.txt" | awk '{ printf "frame %s:", $2; for (i = 1; i <= NF; i++) if ($i == "P") printf " team %s %s", $(i + 8) + 1, $(i + 9); print "" }'
     leave_victory "$2"
 }
 

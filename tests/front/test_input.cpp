@@ -1,4 +1,5 @@
-// Keyboard input through the real SDL event queue: which pilot flag each key moves, and text entry.
+// Keyboard input through the real SDL event queue: which pilot flag each key moves, text entry
+// and the menus' count of presses.
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
@@ -8,21 +9,12 @@
 
 #include "Menu.h"
 #include "main.h"
+#include "test_sdl_jono.h"
 
 namespace {
 
-class Input : public ::testing::Test {
+class Input : public SdlJono {
 protected:
-    static void SetUpTestSuite()
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_NE(SDL_SetVideoMode(64, 64, 0, 0), nullptr) << SDL_GetError();
-        if (!player)
-            player = new Player[PELAAJIA];
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
-
     void SetUp() override
     {
         luetaan = 0;
@@ -31,49 +23,6 @@ protected:
             clearFlags(player[i]);
     }
     void TearDown() override { luetaan = 0; }
-
-    static void clearFlags(Player& p) { p.pylos = p.palas = p.pleft = p.pright = p.pfire = p.pease = false; }
-
-    static void send(SDLKey key, bool down, Uint16 unicode = 0)
-    {
-        push(key, down, unicode);
-        processEvents();
-    }
-
-    // Queues a key event for the next event pass.
-    static void push(SDLKey key, bool down, Uint16 unicode = 0)
-    {
-        SDL_Event e;
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.type = e.type;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.which = 0;
-        e.key.keysym.scancode = 0;
-        e.key.keysym.sym = key;
-        e.key.keysym.mod = KMOD_NONE;
-        e.key.keysym.unicode = unicode;
-        ASSERT_EQ(SDL_PushEvent(&e), 0);
-    }
-
-    // Which of the 64 flags (16 pilots x 6 buttons) are set, as one number per pilot.
-    static int flagsOf(int slot)
-    {
-        const Player& p = player[slot];
-        return p.pylos | p.palas << 1 | p.pleft << 2 | p.pright << 3 | p.pfire << 4 | p.pease << 5;
-    }
-};
-
-struct KeyRow {
-    int slot;
-    int needPlayers;
-    SDLKey keys[6];  // thrust, down, left, right, fire, special
-};
-
-const KeyRow keyTable[] = {
-    {0, 1, {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT, SDLK_RSHIFT, SDLK_RCTRL}},
-    {1, 2, {SDLK_w, SDLK_s, SDLK_a, SDLK_d, SDLK_LSHIFT, SDLK_LCTRL}},
-    {2, 3, {SDLK_i, SDLK_k, SDLK_j, SDLK_l, SDLK_b, SDLK_n}},
-    {3, 4, {SDLK_KP8, SDLK_KP5, SDLK_KP4, SDLK_KP6, SDLK_KP0, SDLK_KP_PERIOD}},
 };
 
 TEST_F(Input, EachKeyMovesOnlyItsPilotsFlagWhenEnoughPilotsPlay)

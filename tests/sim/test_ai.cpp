@@ -399,14 +399,7 @@ TEST_F(Tekoaly, IdenticalMatchesGiveIdenticalKeys)
 {
     std::vector<unsigned> kerrat[2];
     for (std::vector<unsigned>& k : kerrat) {
-        puraOttelu();
-        Ottelu::SetUp();
-        players = PELAAJIA;
-        std::srand(99);
-        for (int i = 0; i < players; i++) {
-            player[i].ihmispelaaja = false;
-            player[i].uudestaan(alus[i * 5 % ALUKSIA]);
-        }
+        tungos(99);
         k = napit(400);
     }
     ASSERT_EQ(kerrat[0].size(), kerrat[1].size());

@@ -48,6 +48,20 @@ protected:
         return p;
     }
 
+    // A fresh crowded match: 16 computer pilots on ships 0, 5, 10, ... (mod 24), one team each,
+    // placed by the seed.
+    void tungos(unsigned siemen)
+    {
+        puraOttelu();
+        Ottelu::SetUp();
+        players = PELAAJIA;
+        std::srand(siemen);
+        for (int i = 0; i < players; i++) {
+            player[i].ihmispelaaja = false;
+            player[i].uudestaan(alus[i * 5 % ALUKSIA]);
+        }
+    }
+
     // Keeps a pilot out of the flight step (a wreck waiting) so a frame shows only
     // what the frame step itself does to it.
     static void hylky(Player& p) { p.kuolema = 300; }

@@ -400,21 +400,47 @@ TEST_F(Lippu, ACarrierWhoDiesDropsItAtTheWreckForEnemyOrTeamMate)
     EXPECT_FLOAT_EQ(cpiste[1].x, 30);
     EXPECT_FLOAT_EQ(cpiste[1].y, 40);
 
-    // Another enemy of team 1 (pilot 0's wreck counts by position, it is first in slot order).
+    // A team mate (team 1) sends its own flower home.
     kantaja.x = 100;
-    Player& toinen = aseta(2, 1, 33, 40);  // team 1: sends its own flower home
+    aseta(2, 1, 33, 40);
     laskeCPisteet();
     EXPECT_EQ(cpiste[1].player, KOTONA);
     EXPECT_FLOAT_EQ(cpiste[1].x, -140);
-    (void)toinen;
 
     cpiste[1].player = PUDONNUT;
     cpiste[1].x = 30;
     cpiste[1].y = 40;
     aseta(2, 1, 100, 0);
-    kantaja.x = 31;  // an enemy (team 0) picks it up again
+    aseta(0, 1, 31, 40);  // a live enemy (team 0) picks it up again
     laskeCPisteet();
     EXPECT_EQ(cpiste[1].player, 0);
+}
+
+TEST_F(Lippu, AWreckTakesUpNoFlower)
+{
+    // Pilot 0's wreck lies on the flower it dropped, first in slot order: it neither takes it
+    // back nor keeps pilot 2 (team 1) from sending it home; nor does a wreck take a flower at home.
+    for (bool kuollut : {true, false}) {
+        SCOPED_TRACE(kuollut ? "the wreck's energy below zero" : "the death clock running");
+        cpiste[1].player = PUDONNUT;
+        cpiste[1].x = 30;
+        cpiste[1].y = 40;
+        Player& hylky = aseta(0, 1, 30, 40);
+        if (kuollut)
+            hylky.energia = -1;
+        else
+            hylky.kuolema = 300;
+        aseta(2, 1, 100, 0);
+        laskeCPisteet();
+        EXPECT_EQ(cpiste[1].player, PUDONNUT);
+        aseta(2, 1, 32, 40);
+        laskeCPisteet();
+        EXPECT_EQ(cpiste[1].player, KOTONA);
+        hylky.x = -140;
+        hylky.y = -100;
+        laskeCPisteet();
+        EXPECT_EQ(cpiste[1].player, KOTONA);
+    }
 }
 
 // --- Domination and the mushroom ---

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "chat.h"
 #include "netav.h"
+#include "nethelp.h"
 #include "test_frame_ottelu.h"
 #include "verkko_ottelu.h"
 
@@ -153,6 +155,93 @@ TEST_F(Lobby, ComputerSlotIsSkippedAndNumbered)
     EXPECT_STREQ(netnick[1], "cpu 1");
     EXPECT_STREQ(netnick[2], "eka");
     EXPECT_STREQ(netnick[3], "toka");
+}
+
+TEST_F(Lobby, EachPilotTakesItsSlotsNameOnBothSides)
+{
+    // Slots host, closed, cpu, open, cpu: pilots 0, 1 and 2 are slots 0, 2 and 4.
+    playerslots = 5;
+    mpstatus[1] = SLOT_SULJETTU;
+    mpstatus[2] = SLOT_CPU;
+    mpstatus[4] = SLOT_CPU;
+    paivitaPelaajat();
+    luoVerkkoPelaajat();
+    const char* odotetut[] = {"hostman", "cpu 1", "cpu 2"};
+    ASSERT_EQ(players, 3);
+    for (int p = 0; p < 3; p++)
+        EXPECT_STREQ(pelaajanNimi[p], odotetut[p]) << "host, pilot " << p;
+    // A client builds the same pilots from the lobby state the host sends.
+    unsigned char tila[15 + 13 * PELAAJIA];
+    Kursori k = kursori(tila, sizeof(tila));
+    int n = kirjotaAlkuRuutu(k);
+    ASSERT_GT(n, 0);
+    for (int s = 0; s < PELAAJIA; s++) {
+        mpstatus[s] = SLOT_AUKI;
+        std::snprintf(netnick[s], sizeof(netnick[s]), "x");
+        std::snprintf(pelaajanNimi[s], sizeof(pelaajanNimi[s]), "y");
+    }
+    joinwaitKasittele(0, tila, n);
+    luoVerkkoPelaajat();
+    ASSERT_EQ(players, 3);
+    for (int p = 0; p < 3; p++)
+        EXPECT_STREQ(pelaajanNimi[p], odotetut[p]) << "client, pilot " << p;
+}
+
+// Lines of the captured output that start with `alku`.
+int rivejaAlkaen(const std::string& teksti, const std::string& alku)
+{
+    int n = 0;
+    for (size_t k = 0; k < teksti.size();) {
+        size_t loppu = teksti.find('\n', k);
+        if (loppu == std::string::npos)
+            loppu = teksti.size();
+        if (teksti.compare(k, alku.size(), alku) == 0)
+            n++;
+        k = loppu + 1;
+    }
+    return n;
+}
+
+TEST_F(Lobby, ChatFloodIsLoggedUpToARateThenCounted)
+{
+    // 500 chat lines at once, on the host from a client and on a client from the host: the
+    // log takes a line per message up to its burst, then says how many it left out.
+    // The chat lines are debugging lines: written only with ZARNU_DEBUG=1.
+    setenv("ZARNU_DEBUG", "1", 1);
+    Tavut rivi = Tavut("\x78\xe4\x74", 3) + teksti("vieras    :tulva\nrivi;");
+    for (int puoli = 0; puoli < 2; puoli++) {
+        SCOPED_TRACE(puoli == 0 ? "host" : "client");
+        const std::string alku = puoli == 0 ? "chat from 1: " : "chat: ";
+        SDL_Delay(2100);   // the burst is whole again
+        testing::internal::CaptureStdout();
+        for (int k = 0; k < 500; k++) {
+            Tavut m = rivi;
+            if (puoli == 0)
+                hostNetKasittele(1, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+            else
+                joinwaitKasittele(0, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        }
+        SDL_Delay(250);
+        Tavut m = rivi;
+        if (puoli == 0)
+            hostNetKasittele(1, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        else
+            joinwaitKasittele(0, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        std::string loki = testing::internal::GetCapturedStdout();
+        int kirjattu = rivejaAlkaen(loki, alku);
+        EXPECT_GE(kirjattu, 20);
+        EXPECT_LE(kirjattu, 25) << "a flood is bounded";
+        EXPECT_EQ(rivejaAlkaen(loki, "(chat: "), 1) << loki.substr(loki.size() > 400 ? loki.size() - 400 : 0);
+        int pois = -1;
+        size_t k = loki.find("(chat: ");
+        if (k != std::string::npos)
+            std::sscanf(loki.c_str() + k, "(chat: %d lines not logged)", &pois);
+        EXPECT_EQ(kirjattu + pois, 501);
+        // A message is one line: its line end is not written out.
+        EXPECT_NE(loki.find(alku + "vieras    :tulva?rivi;\n"), std::string::npos);
+        EXPECT_STREQ(chatbuffer[0], "vieras    :tulva\nrivi;") << "the chat screen still shows every line";
+    }
+    unsetenv("ZARNU_DEBUG");
 }
 
 TEST_F(Lobby, TeamChangesOnlyForOwnSlots)
@@ -289,6 +378,26 @@ TEST_F(Lobby, StartHandshakeBuildsThePilotsFromTheSlots)
     EXPECT_EQ(mpstatus[1], SLOT_CPU);
 }
 
+TEST_F(Lobby, StartWaitsOnlyForTheClientsItIsSentTo)
+{
+    // Connections 1 and 2 joined; then "maximum players" went down to 2, so only connection 1
+    // is sent the start and only its answers count.
+    TestiKlientti a, b;
+    liity(a, {"eka"});
+    liity(b, {"toka"});
+    ASSERT_TRUE(kunnes([&] { return tila[1] == 1 && tila[2] == 1 && mpstatus[2] == SLOT_IHMINEN; }, {&a, &b}));
+    playerslots = 2;
+    for (int vaihe = 1; vaihe <= 2; vaihe++) {
+        hostAloitusLahetys(vaihe);
+        a.laheta(teksti(vaihe == 1 ? "alku huomattu" : "tiimit saatu"));
+        ASSERT_TRUE(kunnes([&] { return tila[1] == vaihe + 1; }, {&a, &b})) << "step " << vaihe;
+        EXPECT_FALSE(hostAloitusOdottaa(vaihe)) << "step " << vaihe;
+    }
+    b.lue();
+    EXPECT_FALSE(b.sai(teksti("game started;")));
+    EXPECT_EQ(tila[2], 1);
+}
+
 TEST_F(Lobby, ChatLineIsShownAndSentToEveryClient)
 {
     TestiKlientti a, b;
@@ -305,6 +414,64 @@ TEST_F(Lobby, ChatLineIsShownAndSentToEveryClient)
     EXPECT_STREQ(chatbuffer[0], "hostman   :moro");
     Tavut oma = Tavut("\x78\xE4\x74", 3) + "hostman   :moro;" + '\0';
     EXPECT_TRUE(kunnes([&] { return a.sai(oma) && b.sai(oma); }, {&a, &b}));
+}
+
+// The host's chat tells who joined (once, at the first answer) and who left; nothing of it
+// goes to the clients.
+TEST_F(Lobby, ChatTellsWhoJoinedAndWhoLeft)
+{
+    TestiKlientti a, b;
+    liity(a, {"eka", "toka"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[2] == SLOT_IHMINEN; }, {&a}));
+    EXPECT_STREQ(chatbuffer[1], "           eka joined");
+    EXPECT_STREQ(chatbuffer[0], "           toka joined");
+    a.laheta(pelaajaVastaus({"eka", "toka"}));  // asked again: no new lines
+    liity(b, {"kolmas"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[3] == SLOT_IHMINEN; }, {&a, &b}));
+    EXPECT_STREQ(chatbuffer[0], "           kolmas joined");
+    EXPECT_STREQ(chatbuffer[1], "           toka joined");
+    EXPECT_STREQ(chatbuffer[2], "           eka joined");
+    EXPECT_STREQ(chatbuffer[3], "") << "a repeated answer seats nobody anew";
+    disconnect(yhteysNumero(1));
+    EXPECT_STREQ(chatbuffer[1], "           eka left");
+    EXPECT_STREQ(chatbuffer[0], "           toka left");
+    for (int n = 0; n < 20; n++) {
+        kierros();
+        b.lue();
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(b.saatu.find("kolmas joined"), std::string::npos) << "local lines only";
+    EXPECT_EQ(b.saatu.find("eka left"), std::string::npos);
+}
+
+// The host lobby shows this machine's own addresses: IPv4, never loopback.
+TEST(LobbyOsoitteet, OnlyNonLoopbackIPv4AddressesAreShown)
+{
+    struct {
+        const char* osoite;
+        bool naytetaan;
+    } const tapaukset[] = {{"192.168.1.20", true}, {"10.0.0.1", true}, {"127.0.0.1", false},
+                           {"127.255.0.9", false}, {"0.0.0.0", false}, {"128.0.0.1", true}};
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.osoite);
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        ASSERT_EQ(inet_pton(AF_INET, t.osoite, &a.sin_addr), 1);
+        EXPECT_EQ(naytettavaOsoite(reinterpret_cast<sockaddr*>(&a)), t.naytetaan);
+    }
+    sockaddr_in6 kuusi = {};
+    kuusi.sin6_family = AF_INET6;
+    EXPECT_FALSE(naytettavaOsoite(reinterpret_cast<sockaddr*>(&kuusi)));
+    EXPECT_FALSE(naytettavaOsoite(nullptr));
+    // What this machine has (in a test's own network namespace only loopback: none).
+    char osoitteet[4][OSOITTEEN_PITUUS];
+    const int n = omatOsoitteet(osoitteet, 4);
+    ASSERT_LE(n, 4);
+    for (int i = 0; i < n; i++) {
+        in_addr a;
+        EXPECT_EQ(inet_pton(AF_INET, osoitteet[i], &a), 1) << osoitteet[i];
+        EXPECT_NE(std::string(osoitteet[i]).rfind("127.", 0), 0u) << osoitteet[i];
+    }
 }
 
 // --- The real client code against a scripted host ---
@@ -328,7 +495,9 @@ protected:
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(verkkoportti));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(bind(kuuntelija, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+        ASSERT_GT(verkkoportti, 0) << "the system handed out no free port";
+        ASSERT_EQ(bind(kuuntelija, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0)
+            << "port " << verkkoportti << " is held by another program: " << std::strerror(errno);
         ASSERT_EQ(listen(kuuntelija, 4), 0);
         std::snprintf(sets->nick[0], sizeof(sets->nick[0]), "eka");
         std::snprintf(sets->nick[1], sizeof(sets->nick[1]), "toka");
@@ -477,6 +646,28 @@ TEST_F(Klientti, LobbyStateIsTakenWholeOrNotAtAll)
     EXPECT_EQ(mptiimi[0], 9);
 }
 
+// A client's chat tells the changes of the human slots between lobby states, not the first.
+TEST_F(Klientti, ChatTellsWhoJoinedAndWhoLeftFromTheLobbyStates)
+{
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    alustaChat();
+    hostiLahettaa(lobbyTila(3, 0, 3));
+    ASSERT_TRUE(kunnes([] { return playerslots == 3; }));
+    EXPECT_STREQ(chatbuffer[0], "") << "who is there at first is no news";
+    hostiLahettaa(lobbyTila(4, 0, 3));
+    ASSERT_TRUE(kunnes([] { return playerslots == 4; }));
+    EXPECT_STREQ(chatbuffer[0], "           pelaaja3 joined");
+    EXPECT_STREQ(chatbuffer[1], "");
+    hostiLahettaa(lobbyTila(2, 0, 2));  // slot 0 now a computer, 2 and 3 gone
+    ASSERT_TRUE(kunnes([] { return playerslots == 2; }));
+    EXPECT_STREQ(chatbuffer[2], "           pelaaja0 left");
+    EXPECT_STREQ(chatbuffer[1], "           pelaaja2 left");
+    EXPECT_STREQ(chatbuffer[0], "           pelaaja3 left");
+    hostiLahettaa(lobbyTila(2, 0, 2));
+    kierroksia(5);
+    EXPECT_STREQ(chatbuffer[3], "           pelaaja3 joined") << "the same state again tells nothing";
+}
+
 TEST_F(Klientti, RefusalAndQuitEndTheLobby)
 {
     ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
@@ -522,7 +713,7 @@ TEST_F(Klientti, StartHandshakeAnswersEachStepEvenWhenItsAnswerCameEarly)
     hostiLahettaa(teksti("game started;") + lobbyTila(2, 0, 3) + teksti("kaikki kunnossa;"));
     ASSERT_TRUE(kunnes([] { return started2 == 1 && alkujuttusaatu && valmiinaalottamaan; }));
     hostiSaa();
-    EXPECT_TRUE(joinAloitus(nullptr));
+    EXPECT_EQ(joinAloitus(nullptr), ALOITUS_VALMIS);
     SDL_Delay(20);
     Tavut s = hostiSaa();
     size_t alku = s.find(teksti("alku huomattu"));
@@ -530,6 +721,168 @@ TEST_F(Klientti, StartHandshakeAnswersEachStepEvenWhenItsAnswerCameEarly)
     ASSERT_NE(alku, Tavut::npos);
     ASSERT_NE(tiimit, Tavut::npos);
     EXPECT_LT(alku, tiimit);
+}
+
+TEST_F(Klientti, MatchMessagesBeforeTheStartAreDroppedAndWhatFollowsIsHandled)
+{
+    // A fragment of a match message in the lobby never completes: it must not hold up the
+    // host's later messages. Each case ends with a chat line, then "quiting..;".
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    gamemode = 1;
+    struct {
+        const char* nimi;
+        Tavut alku;
+    } const tapaukset[] = {
+        {"a cut state", Tavut("pal\x02\x10\x20", 6)},
+        {"a cut own-pilot record", Tavut("p2a\x01", 4)},
+        {"a cut victory", Tavut("victoryd\x01\x03\x00", 11)},
+        {"a whole objective victory", Tavut("victoryo\x02;\0", 11)},
+        {"a whole state with no pilots", Tavut("pal\x00\x00\x00\x00\x00\x00\x00\x00plo;\0", 16)},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        alustaJoinLobby();
+        alustaChat();
+        hostiLahettaa(t.alku);
+        kierroksia(3);
+        SDL_Delay(20);
+        hostiLahettaa(Tavut("\x78\xe4\x74", 3) + teksti("host      :hei;"));
+        hostiLahettaa(teksti("quiting..;"));
+        EXPECT_TRUE(kunnes([] { return gamequited; }));
+        EXPECT_STREQ(chatbuffer[0], "host      :hei;");
+        EXPECT_EQ(joinsoketti.saapuneita, 0);
+    }
+    // The fragment and what follows it in one read: only the fragment goes.
+    alustaJoinLobby();
+    alustaChat();
+    hostiLahettaa(Tavut("pal\x02\x10\x20", 6) + Tavut("\x78\xe4\x74", 3) + teksti("host      :yhdessa;") +
+                  teksti("quiting..;"));
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
+    EXPECT_STREQ(chatbuffer[0], "host      :yhdessa;");
+    // After "kaikki kunnossa" the match is about to begin: its first state waits for it.
+    alustaJoinLobby();
+    Tavut tila = Tavut("pal\x00\x00\x00\x00\x00\x00\x00\x00plo;\0", 16);
+    hostiLahettaa(teksti("kaikki kunnossa;") + tila);
+    EXPECT_TRUE(kunnes([] { return valmiinaalottamaan; }));
+    kierroksia(3);
+    ASSERT_EQ(joinsoketti.saapuneita, static_cast<int>(tila.size()));
+    EXPECT_EQ(std::memcmp(joinsoketti.saapunut, tila.data(), tila.size()), 0);
+}
+
+// The screen callback of the start and of connecting: counts its passes, leaves at the pass
+// given (0 never), and as a last resort ends a wait that would never end by itself.
+struct Odotus {
+    static int kutsuja;
+    static int lahtee;
+    static int alku;
+    static int* hosti;
+    static bool ruutu()
+    {
+        kutsuja++;
+        if (hosti && verkkoAika() - alku > 4000 && *hosti >= 0) {
+            ADD_FAILURE() << "still waiting after 4 s";
+            close(*hosti);
+            *hosti = -1;
+        }
+        SDL_Delay(5);
+        return lahtee == 0 || kutsuja < lahtee;
+    }
+    static void aloita(int* hosti_, int lahtee_)
+    {
+        kutsuja = 0;
+        lahtee = lahtee_;
+        alku = verkkoAika();
+        hosti = hosti_;
+    }
+};
+int Odotus::kutsuja = 0;
+int Odotus::lahtee = 0;
+int Odotus::alku = 0;
+int* Odotus::hosti = nullptr;
+
+TEST_F(Klientti, StartWithAQuietHostEndsAtItsTimeLimitOrByEscape)
+{
+    aloituksenHiljaisuus = 300;
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    // "game started;" and then nothing: given up 300 ms after the last bytes.
+    hostiLahettaa(teksti("game started;"));
+    ASSERT_TRUE(kunnes([] { return started2 == 1; }));
+    Odotus::aloita(&hosti, 0);
+    int alku = verkkoAika();
+    EXPECT_EQ(joinAloitus(Odotus::ruutu), ALOITUS_AIKA);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    EXPECT_GE(verkkoAika() - alku, 250);
+    // Escape on the third picture leaves at once.
+    alustaJoinLobby();
+    hostiLahettaa(teksti("game started;"));
+    ASSERT_TRUE(kunnes([] { return started2 == 1; }));
+    Odotus::aloita(&hosti, 3);
+    EXPECT_EQ(joinAloitus(Odotus::ruutu), ALOITUS_PERUTTU);
+    EXPECT_EQ(Odotus::kutsuja, 3);
+    aloituksenHiljaisuus = 10000;
+}
+
+TEST_F(Klientti, StartThatNeverEndsIsGivenUpAtTheOverallLimit)
+{
+    // A host that keeps sending its lobby state but never says "kaikki kunnossa".
+    aloituksenAikaraja = 500;
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    hostiLahettaa(teksti("game started;") + lobbyTila(2, 0, 3));
+    ASSERT_TRUE(kunnes([] { return alkujuttusaatu; }));
+    static int hostinPaa = -1;
+    static Tavut tila;
+    static int lahetetty = 0;
+    hostinPaa = hosti;
+    tila = lobbyTila(2, 0, 3);
+    lahetetty = verkkoAika();
+    Odotus::aloita(&hosti, 0);
+    auto ruutu = [] {
+        if (verkkoAika() - lahetetty > 100) {
+            send(hostinPaa, tila.data(), tila.size(), MSG_NOSIGNAL);
+            lahetetty = verkkoAika();
+        }
+        return Odotus::ruutu();
+    };
+    int alku = verkkoAika();
+    EXPECT_EQ(joinAloitus(ruutu), ALOITUS_AIKA);
+    EXPECT_GE(verkkoAika() - alku, 450);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    aloituksenAikaraja = 30000;
+}
+
+TEST_F(Klientti, ConnectToAHostThatNeverAcceptsEndsInTimeOrByEscape)
+{
+    // A listening queue of one, taken: the next connect gets no answer at all.
+    int taysi = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof(a);
+    ASSERT_EQ(bind(taysi, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+    ASSERT_EQ(listen(taysi, 0), 0);
+    ASSERT_EQ(getsockname(taysi, reinterpret_cast<sockaddr*>(&a), &l), 0);
+    int jonossa = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(jonossa, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+    verkkoportti = ntohs(a.sin_port);
+
+    Odotus::aloita(nullptr, 0);
+    int alku = verkkoAika();
+    SDLNet_SetError("none");
+    EXPECT_EQ(yhdistaHostiin("127.0.0.1", 500, Odotus::ruutu), YHDISTYS_VIRHE);
+    EXPECT_GE(verkkoAika() - alku, 450);
+    EXPECT_LT(verkkoAika() - alku, 2000);
+    EXPECT_STREQ(SDLNet_GetError(), "no answer from 127.0.0.1 in 1 seconds");
+    EXPECT_GT(Odotus::kutsuja, 10) << "the screen is drawn while the connect waits";
+    EXPECT_FALSE(joinpeli);
+
+    Odotus::aloita(nullptr, 3);
+    alku = verkkoAika();
+    EXPECT_EQ(yhdistaHostiin("127.0.0.1", 5000, Odotus::ruutu), YHDISTYS_PERUTTU);
+    EXPECT_EQ(Odotus::kutsuja, 3);
+    EXPECT_LT(verkkoAika() - alku, 1000);
+    EXPECT_FALSE(joinpeli);
+    close(jonossa);
+    close(taysi);
 }
 
 TEST_F(Klientti, HostThatClosesEndsTheLobby)

@@ -87,6 +87,9 @@ TEST(NetRecords, CoordsEdgeCases)
         {"negative", 0, 0, -5, -1, 0, 0, 0, 0, 0, 0},
         {"dying", 0, 0, 100, 50, 200, 0, 0, 0, 50, 0},
         {"half", 0, 0, 50, 25, 0, 0, 0, 50, 25, 100},
+        // trunc(200 * 26.5 / 100) = 53, where 200 * (26.5 / 100) in floats gives 52.99.. and 52;
+        // the same for the fuel 13.25 of 50
+        {"product first", 0, 0, 26.5f, 13.25f, 0, 0, 0, 26.5f, 13.25f, 53},
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.nimi);

@@ -66,9 +66,15 @@ TEST_F(Voitto, TheHostsMessageCarriesTheWinnersAsTheExamplesSay)
          tavut("victoryd", {255, 0, ';', 0})},
         {"capture the flower with nobody at 0 or more: 255", 3, {{-1, 0}, {-1, 1}, {-2, 0}},
          tavut("victoryo", {255, ';', 0})},
-        {"domination: the last pilot at 0 or more", 2, {{100, 4}, {30, 5}, {-1, 6}},
-         tavut("victoryo", {5, ';', 0})},
-        {"mushroom", 4, {{0, 9}, {-1, 5}}, tavut("victoryo", {9, ';', 0})},
+        // The objective modes send the team the host's own screen shows: the first pilot's at
+        // the limit (100 here), not the last one at 0 or more.
+        {"domination: team 4 reached the limit", 2, {{100, 4}, {30, 5}, {-1, 6}},
+         tavut("victoryo", {4, ';', 0})},
+        {"capture the flower: team 0 past the limit, team 1 far behind", 3, {{104, 0}, {10, 1}},
+         tavut("victoryo", {0, ';', 0})},
+        {"the first pilot at the limit in pilot order", 2, {{30, 2}, {120, 6}, {150, 3}},
+         tavut("victoryo", {6, ';', 0})},
+        {"mushroom with nobody at the limit: 255", 4, {{0, 9}, {-1, 5}}, tavut("victoryo", {255, ';', 0})},
     };
     for (const auto& t : tapaukset) {
         SCOPED_TRACE(t.nimi);

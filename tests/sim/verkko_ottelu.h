@@ -30,10 +30,12 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
         ASSERT_EQ(SDLNet_Init(), 0);
         verkkoportti = omaPortti();
+        ASSERT_GT(verkkoportti, 0) << "the system handed out no free port";
         IPaddress osoite;
         ASSERT_EQ(SDLNet_ResolveHost(&osoite, nullptr, static_cast<Uint16>(verkkoportti)), 0);
         tcpsoketit[0].soketti = SDLNet_TCP_Open(&osoite);
-        ASSERT_NE(tcpsoketit[0].soketti, nullptr) << SDLNet_GetError();
+        ASSERT_NE(tcpsoketit[0].soketti, nullptr)
+            << "port " << verkkoportti << " is held by another program: " << SDLNet_GetError();
         tila[0] = 1;
         playerslots = 16;
         mpcredits = 250;

@@ -1,7 +1,8 @@
-/* The test pilot's reading of the state line and its flying. It flies as a careful player
-   would: round the planet rather than over it, towards the goal at a speed it can turn from,
-   leaning against the planet's pull. */
+/* The test pilot's reading of the state line and its choice of goal; it flies there by the
+   game's own steering (ohjaus.h), the one the computer pilots of the objective matches use. */
 #include "lentaja.h"
+
+#include "ohjaus.h"
 
 #include <math.h>
 #include <stdlib.h>
@@ -103,16 +104,6 @@ int lentajaLue(const char* rivi, LentajaTila* t)
     return *p == '\n' || *p == '\0';
 }
 
-static double kulmaEro(double a, double b)
-{
-    double d = fmod(a - b, 360.0);
-    if (d > 180)
-        d -= 360;
-    if (d < -180)
-        d += 360;
-    return d;
-}
-
 static double etaisyys(double x, double y, double x2, double y2) { return hypot(x2 - x, y2 - y); }
 
 int lentajaMaali(const LentajaTila* t, int s, double* mx, double* my, int* kohde)
@@ -181,37 +172,6 @@ int lentajaMaali(const LentajaTila* t, int s, double* mx, double* my, int* kohde
     return 1;
 }
 
-/* A goal behind the planet is reached by way of a point beside it. */
-static void kierraPlaneetta(double x, double y, double* mx, double* my)
-{
-    /* Keep well off the planet, but a goal close to it is still flown to. */
-    const double vaara = fmax(14, fmin(55, 0.8 * hypot(*mx, *my))), kaari = vaara * 1.6;
-    double r = hypot(x, y);
-    if (r < vaara) {
-        *mx = r > 1 ? x / r * kaari : kaari;
-        *my = r > 1 ? y / r * kaari : 0;
-        return;
-    }
-    double bx = *mx - x, by = *my - y;
-    double pituus2 = bx * bx + by * by;
-    if (pituus2 < 1)
-        return;
-    double osa = -(x * bx + y * by) / pituus2;
-    if (osa <= 0 || osa >= 1)
-        return;
-    double cx = x + osa * bx, cy = y + osa * by;
-    double c = hypot(cx, cy);
-    if (c >= vaara)
-        return;
-    if (c < 1) {
-        cx = -by;
-        cy = bx;
-        c = hypot(cx, cy);
-    }
-    *mx = cx / c * kaari;
-    *my = cy / c * kaari;
-}
-
 LentajaNapit lentajaOhjaa(const LentajaTila* t, int s, LentajaNapit edellinen)
 {
     LentajaNapit n = {0, 0, 0, 0};
@@ -221,46 +181,14 @@ LentajaNapit lentajaOhjaa(const LentajaTila* t, int s, LentajaNapit edellinen)
     if (p->kuolema != 0 || !lentajaMaali(t, s, &mx, &my, &kohde))
         return n;
     if (kohde >= 0) {
-        double ero = kulmaEro(atan2(my - p->y, mx - p->x) * 180 / PII, p->kulma);
+        double ero = ohjausKulmaero(atan2(my - p->y, mx - p->x) * 180 / PII, p->kulma);
         n.ampuu = fabs(ero) < 10 && etaisyys(p->x, p->y, mx, my) < 60;
     }
-    kierraPlaneetta(p->x, p->y, &mx, &my);
-    double ex = mx - p->x, ey = my - p->y;
-    double d = hypot(ex, ey);
-    if (d < 1e-6)
-        return n;
-    double ero;
-    if (p->vakionopeus) {
-        /* Thrust sets the speed: point at the goal; a ship that stops thrusts when it points
-           there, one that never stops only steers. */
-        const int lentaa = p->ainakaasu || p->kaantyy;
-        ero = kulmaEro(atan2(ey, ex) * 180 / PII, p->kulma);
-        if (!lentaa)
-            n.ylos = fabs(ero) < 20;
-        if (p->kaantyy)
-            n.ylos = fabs(ero) > 120 && !edellinen.ylos; /* each new press turns it round */
-        if (lentaa && !n.ylos && p->kaantonopeus > 0) {
-            /* A goal inside the circle it turns on is never reached by turning: fly straight on
-               until it is outside (or behind, where this ship turns round at once). */
-            double sade = p->nopeus / (p->kaantonopeus * PII / 180);
-            double k = p->kulma * PII / 180, puoli = ero > 0 ? 1 : -1;
-            double kx = p->x - sin(k) * sade * puoli, ky = p->y + cos(k) * sade * puoli;
-            if (hypot(mx - kx, my - ky) < sade * 1.05)
-                return n;
-        }
-    } else {
-        /* The wanted change of velocity: towards the goal, slower near it, plus what the
-           planet's pull takes away over the next forty frames. */
-        double v = fmin(0.3, 0.01 * d + 0.04);
-        double ax = ex / d * v - p->xv - 40 * p->vetox;
-        double ay = ey / d * v - p->yv - 40 * p->vetoy;
-        ero = kulmaEro(atan2(ay, ax) * 180 / PII, p->kulma);
-        n.ylos = fabs(ero) < 30 && hypot(ax, ay) > 0.01;
-    }
-    const double tarkkuus = fmax(1.5, p->kaantonopeus / 2);
-    if (ero > tarkkuus)
-        n.vasen = 1;
-    else if (ero < -tarkkuus)
-        n.oikea = 1;
+    OhjausRunko r = {p->x, p->y, p->xv, p->yv, p->kulma, p->nopeus, p->kaantonopeus, p->vetox, p->vetoy,
+                     p->vakionopeus, p->pysahtyy, p->ainakaasu, p->kaantyy};
+    OhjausNapit o = ohjaaPaikkaan(&r, mx, my, edellinen.ylos);
+    n.ylos = o.ylos;
+    n.vasen = o.vasen;
+    n.oikea = o.oikea;
     return n;
 }

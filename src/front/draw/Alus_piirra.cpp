@@ -416,7 +416,7 @@ void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int nu
         if (!hostpeli && !joinpeli)
             tiimirengas(s);
         else
-            nimikyltti(kulma, s, netnick[numero2]);
+            nimikyltti(kulma, s, pelaajanNimi[numero2]);
     }
 
     glRotatef(kulma - 90, 0, 0, 1);

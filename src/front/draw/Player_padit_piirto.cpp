@@ -14,12 +14,17 @@
 #include "Sets.h"
 #include "glapi.h"
 #include "main.h"
+#include "ohjaimet.h"
+#include "ottelun_tiedot.h"
 #include "scene.h"
 
 namespace {
 
 // The glow every puff of a trail is drawn with.
 const int HEHKU = 18;
+// The smallest a human pilot's plain shot is drawn across, in pixels of a 768-row picture:
+// the sprite's glow fades to its edges, so its lit core is then about 3 pixels.
+const double PIENIN_PATI_PIKSELEINA = 5;
 
 // How one ship's primary projectiles look.
 struct PatiPiirto {
@@ -75,6 +80,16 @@ void lentavat(const Player& p, const PatiPiirto& t)
     if (sets && sets->cammode == 0)
         kamera = kierto(alfa, 0, 0, 1) * kierto(beta, 0, 1, 0) * kierto(-alfa, 0, 0, 1);
     const double s = static_cast<float>(p.alus.patisade);
+    // A human pilot must see its own shots: at least a few pixels across whatever the camera's
+    // distance (the world size, and so every hit, stays the ship's own).
+    double pienin = 0;
+    if (p.ihmispelaaja) {
+        GLint v[4];
+        glGetIntegerv(GL_VIEWPORT, v);
+        const float ppy = pikseliaYksikolle(0, 0, -35);
+        if (ppy > 0)
+            pienin = PIENIN_PATI_PIKSELEINA / 2 * (v[3] / 768.0) / ppy;
+    }
     glColor4f(t.r, t.g, t.b, t.a);
     glBegin(GL_QUADS);
     glNormal3d(kamera.m[0][2], kamera.m[1][2], kamera.m[2][2]);
@@ -83,7 +98,7 @@ void lentavat(const Player& p, const PatiPiirto& t)
         if (q.aika <= 0)
             continue;
         const double a = (q.kulma - 90) * M_PI / 180;
-        kaannetytKulmat(kamera, q.x, q.y, s, std::cos(a), std::sin(a));
+        kaannetytKulmat(kamera, q.x, q.y, std::max(s, pienin), std::cos(a), std::sin(a));
     }
     glEnd();
 }
@@ -263,6 +278,8 @@ void paneelinPaikka(int numero, float& x, float& y)
     y = 10 - RIVIVALI * (numero - SARAKKEESSA * sarake);
 }
 
+} // namespace
+
 void palkki(float x0, float y0, float x1, float y1)
 {
     glBegin(GL_QUADS);
@@ -272,6 +289,8 @@ void palkki(float x0, float y0, float x1, float y1)
     glVertex3f(x0, y1, 0);
     glEnd();
 }
+
+namespace {
 
 // A bar filled to the share t: green when full, red when empty. A share below 0 (a tank
 // that dipped under empty for a frame) colours as empty instead of giving no number at all.
@@ -359,7 +378,7 @@ void Player::piirraGraffat()
     valitseVari(tiimi);
 
     if (verkko) {
-        tekstiEranaan(-1, 1, 0, netnick[numero], 0.3f);
+        tekstiEranaan(-1, 1, 0, pelaajanNimi[numero], 0.3f);
     } else {
         tekstiEranaan(-1, 1, 0, "player", 0.3f);
         tekstiEranaan(1, 1, 0, nro, 0.3f);
@@ -374,6 +393,7 @@ void Player::piirraGraffat()
         tekstiEranaan(2.6f, -0.6f, 0, "/", 0.25f);
         tekstiEranaan(2.8f, -0.6f, 0, krediitit, 0.25f);
     }
+    piirraKuolinrivi(*this);
 
     glTranslatef(2, 0, 0);
     glDisable(GL_TEXTURE_2D);
@@ -389,4 +409,46 @@ void Player::piirraGraffat()
     glColor4f(0.2f, 0.5f, 0.2f, 0.5f);
     glEnable(GL_TEXTURE_2D);
     glPopMatrix();
+}
+
+void piirraNappiohjeet()
+{
+    const float nakyvyys = nappiohjeenNakyvyys(currenttime);
+    if (nakyvyys <= 0 || hostpeli || joinpeli || !player)
+        return;
+    const float koko = 0.24f;
+    const float k = std::sqrt(512.0f / static_cast<float>(screenwidth));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);  // faded by its colour, as the panels' text is lit
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    for (int i = 0; i < players && i < OHJATTAVIA; i++) {
+        if (!player[i].ihmispelaaja)
+            continue;
+        char n[NAPPEJA][64];
+        for (int b = 0; b < NAPPEJA; b++)
+            lyhytNimi(ohjaimet.nappi[i][b], n[b], sizeof(n[b]));
+        char rivit[3][160];
+        std::snprintf(rivit[0], sizeof(rivit[0]), "thrust %s  down %s", n[NAPPI_KAASU], n[NAPPI_ALAS]);
+        std::snprintf(rivit[1], sizeof(rivit[1]), "turn %s / %s", n[NAPPI_VASEN], n[NAPPI_OIKEA]);
+        std::snprintf(rivit[2], sizeof(rivit[2]), "fire %s  special %s", n[NAPPI_AMPU], n[NAPPI_ERIKOINEN]);
+        float px, py;
+        paneelinPaikka(i, px, py);
+        glPushMatrix();
+        glTranslatef(px, py, 0);
+        glScalef(k, k, k);
+        // Below a panel in the upper half, above one in the lower half; the right-hand
+        // panels' lines end where the panel ends.
+        const float y0 = py > 0 ? -1.1f : 1.9f + 2 * 0.55f;
+        valitseVari(player[i].tiimi);
+        GLfloat vari[4];
+        glGetFloatv(GL_CURRENT_COLOR, vari);
+        glColor4f(vari[0] * nakyvyys, vari[1] * nakyvyys, vari[2] * nakyvyys, nakyvyys);
+        for (int r = 0; r < 3; r++) {
+            const float leveys = static_cast<float>(2 * koko * gl_pituus(rivit[r]));
+            const float x = px > 0 ? 4.6f - leveys : -1;
+            tekstiEranaan(x, y0 - 0.55f * r, 0, rivit[r], koko);
+        }
+        glPopMatrix();
+    }
 }

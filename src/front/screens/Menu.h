@@ -15,6 +15,7 @@ void playerMenu();
 void drawPlayerMenu(int selection, int selectionrivi);
 void onePlayerGameMenu();
 void drawOnePlayerGameMenu(int selection);
+void piirraPaikallinenValikko(int selection);  // without the swap
 
 // --- The loop shape every menu shares (Menu.cpp) ---
 // Reads Up/Down and the one-shot keys for a list of items 0..viimeinen: each press of Up or
@@ -42,10 +43,18 @@ void palautaProjektio();
 void aloitaValikkoKuva(int taustapaikka, float x0, float y0, float x1, float y1);
 // Red menu text at z = -40.
 void valikkoTeksti(float x, float y, const char* text);
+// A line that tells the key to go on, white and centred at height y of the text plane
+// (below the view's bottom: just above it), in a projection of its own; the GL state is kept.
+void vihjeRivi(const char* teksti, float y = -100);
 // The spinning arrow at (x, y) in arrow space, scaled; `vasemmalle` points it the other way.
 void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vasemmalle);
 // Where the arrow stands for a row of text at height y.
 float nuolenY(float tekstiY);
+// Where the arrow stands for text at x.
+float nuolenX(float tekstiX);
+// The compact lines of the bindings of pilots 0..n-1 (at most four; a computer pilot says so
+// when `ihmiset`), from y downwards in small text.
+void piirraPilottienNapit(float x, float y, int n, bool ihmiset);
 // Swaps the picture in and turns the arrow on for the next one.
 void lopetaValikkoKuva();
 // The same without the swap (for tools that read pixels).
@@ -62,7 +71,14 @@ typedef bool (*VideotilanAsettaja)(int width, int height, bool fullscreen);
 // else a window. A refused full screen or window falls back to a 640 x 480 window and stores
 // it in the record (not in the file); a refused window says so, naming "sets.txt" and the size.
 // False when no mode could be set.
+// A window larger than the desktop is first cut to the largest listed mode that fits the
+// desktop and the asked size, said on standard error with both sizes.
 bool avaaAloitusVideotila(VideotilanAsettaja aseta);
+// The desktop's size before the game's first mode (0: not known, nothing is cut).
+extern int tyopoytaLeveys, tyopoytaKorkeus;
+// The largest mode of `lista` no larger than leveys x korkeus that fits the desktop, when the
+// asked size does not; false (sizes unchanged) when it fits or no listed mode does.
+bool sovitaTyopoydalle(SDL_Rect** lista, int& leveys, int& korkeus);
 
 // --- Settings menu logic (Menu_asetukset.cpp) ---
 // The values the settings menu edits before they are applied.
@@ -79,12 +95,14 @@ struct AsetusArvot {
 
 enum AsetusKohta {
     KOHTA_RESOLUUTIO, KOHTA_FULLSCREEN, KOHTA_PELAAJAT, KOHTA_MUSIIKKI, KOHTA_EFEKTIT, KOHTA_KREDIITIT,
-    KOHTA_FPS, KOHTA_MUSIIKKIVOIMAKKUUS, KOHTA_AANIVOIMAKKUUS, KOHTA_PELAAJAVALIKKO, KOHTA_KAMERA,
+    KOHTA_FPS, KOHTA_MUSIIKKIVOIMAKKUUS, KOHTA_AANIVOIMAKKUUS, KOHTA_PELAAJAVALIKKO, KOHTA_OHJAIMET, KOHTA_KAMERA,
     KOHTA_DETAIL, KOHTA_TALLENNA, KOHTA_TALLENNA_JA_POISTU, ASETUSKOHTIA
 };
 
 // What an item asks the settings loop to do beyond changing values.
-enum AsetusToiminto { ASETUS_MUUTETTU, ASETUS_PELAAJAVALIKKO, ASETUS_TALLENNA, ASETUS_TALLENNA_JA_POISTU };
+enum AsetusToiminto {
+    ASETUS_MUUTETTU, ASETUS_PELAAJAVALIKKO, ASETUS_OHJAIMET, ASETUS_TALLENNA, ASETUS_TALLENNA_JA_POISTU
+};
 
 AsetusArvot lueAsetusArvot(const Sets& s);
 // One decrease (suunta -1) or increase (+1) of the item. Working values change; the camera,
@@ -130,7 +148,7 @@ bool pelaajaValikonAskel(PelaajaKursori& k);
 enum PaikallinenPeli { PELI_VAPAA, PELI_KREDIITIT, PELI_DOMINOINTI, PELI_LIPPU, PELI_SIENI };
 enum PaikallisenValikonKohta {
     KOHTA_SATUNNAISET, KOHTA_JATKA, KOHTA_KREDIITTIPELI, KOHTA_KREDIITIT_SATUNNAISET, KOHTA_DOMINOINTI,
-    KOHTA_LIPPU, KOHTA_SIENI, KOHTA_ASETUKSET, KOHTA_POISTU
+    KOHTA_LIPPU, KOHTA_SIENI, KOHTA_ASETUKSET, KOHTA_PELIN_OHJAIMET, KOHTA_POISTU
 };
 // A ship type for a new match, 0..23.
 int satunnainenAlus();

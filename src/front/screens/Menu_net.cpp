@@ -1,6 +1,7 @@
 // The host's lobby screens: players at this machine, the lobby, its settings, the start.
 #include <SDL/SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "Menu.h"
@@ -57,20 +58,31 @@ bool tekstinSyottoAskel(char* teksti, int& kohta, int laji)
 void hostMultiplayer()
 {
     suljeHostinSoketit();
+    // A port another program holds passes: the player is told and stays in the game.
+    char syy[160];
     IPaddress osoite;
     if (SDLNet_ResolveHost(&osoite, nullptr, static_cast<Uint16>(verkkoportti)) != 0) {
-        std::printf("SDLNet_ResolveHost: %s\n", SDLNet_GetError());
-        exitProgram(3);
+        std::snprintf(syy, sizeof(syy), "cannot host: %s", SDLNet_GetError());
+        std::fprintf(stderr, "%s\n", syy);
+        naytaHetki(syy);
+        return;
     }
+    errno = 0;
     TCPsocket kuuntelija = SDLNet_TCP_Open(&osoite);
     if (!kuuntelija) {
-        std::printf("SDLNet_TCP_Open: %s\n", SDLNet_GetError());
-        exitProgram(2);
+        if (errno == EADDRINUSE)
+            std::snprintf(syy, sizeof(syy), "cannot host: port %d is in use", verkkoportti);
+        else
+            std::snprintf(syy, sizeof(syy), "cannot host on port %d: %s", verkkoportti, SDLNet_GetError());
+        std::fprintf(stderr, "%s\n", syy);
+        naytaHetki(syy);
+        return;
     }
     tcpsoketit[0].soketti = kuuntelija;
     tila[0] = 1;
     hostMenu();
     suljeHostinSoketit();
+    palautaPaikallisetPilotit();
 }
 
 int montakoHostia()
@@ -102,6 +114,40 @@ int montakoHostia()
     }
 }
 
+LobbyToimi hostLobbyAskel(int& selection, int& sarake)
+{
+    int sivu = lueValikonSivu();
+    if (sivu != 0)
+        sarake = (sarake + (sivu < 0 ? 2 : 1)) % 3;
+    // Escape in a slot column is the lobby's Escape: "exit" in the first column, acted on.
+    // The column changes before the row limit is taken, or Escape would act on row
+    // playerslots - 1 of the first column.
+    if (sarake != 0 && escpressed)
+        sarake = 0;
+    int viimeinen = sarake == 0 ? HOST_EXIT : playerslots - 1;
+    if (selection > viimeinen)
+        selection = viimeinen;
+    bool toimi = spacepressed;
+    spacepressed = false;
+    toimi = lueValikkoNapit(selection, viimeinen) || toimi;
+    if (!toimi)
+        return LOBBY_EI;
+    if (sarake == 1)
+        return LOBBY_SLOTTI;
+    if (sarake == 2)
+        return LOBBY_TIIMI;
+    switch (selection) {
+    case HOST_EXIT:
+        return LOBBY_POISTU;
+    case HOST_START:
+        return LOBBY_ALOITA;
+    case HOST_SETTINGS:
+        return LOBBY_ASETUKSET;
+    default:
+        return LOBBY_CHAT;
+    }
+}
+
 int hostMenu()
 {
     for (int& c : pelaajiasoketista)
@@ -116,43 +162,33 @@ int hostMenu()
     int sarake = 0;
     for (;;) {
         processEvents();
-        int sivu = lueValikonSivu();
-        if (sivu != 0)
-            sarake = (sarake + (sivu < 0 ? 2 : 1)) % 3;
-        int viimeinen = sarake == 0 ? HOST_EXIT : playerslots - 1;
-        if (selection > viimeinen)
-            selection = viimeinen;
-        bool toimi = spacepressed;
-        spacepressed = false;
-        if (sarake != 0 && escpressed) {
-            sarake = 0;
-            selection = HOST_EXIT;
-        }
-        toimi = lueValikkoNapit(selection, viimeinen) || toimi;
-        if (toimi && sarake == 0) {
-            switch (selection) {
-            case HOST_EXIT:
-                hostQuit();
-                tyhjennaValikkoNapit();
-                return 0;
-            case HOST_START:
-                hostStart();
-                tyhjennaValikkoNapit();
-                return 1;
-            case HOST_SETTINGS:
-                hostSettingsMenu();
-                break;
-            default:
-                chatScreen();
-                break;
-            }
+        switch (hostLobbyAskel(selection, sarake)) {
+        case LOBBY_POISTU:
+            hostQuit();
             tyhjennaValikkoNapit();
-        } else if (toimi && sarake == 1) {
+            return 0;
+        case LOBBY_ALOITA:
+            hostStart();
+            tyhjennaValikkoNapit();
+            return 1;
+        case LOBBY_ASETUKSET:
+            hostSettingsMenu();
+            tyhjennaValikkoNapit();
+            break;
+        case LOBBY_CHAT:
+            chatScreen();
+            tyhjennaValikkoNapit();
+            break;
+        case LOBBY_SLOTTI:
             // The host's own players' slots and the clients' players are not the host's to change.
             if (selection >= hosteja && mpstatus[selection] != SLOT_IHMINEN)
                 mpstatus[selection] = mpstatus[selection] == SLOT_CPU ? SLOT_AUKI : mpstatus[selection] + 1;
-        } else if (toimi && sarake == 2) {
+            break;
+        case LOBBY_TIIMI:
             mptiimi[selection] = mptiimi[selection] >= 15 ? 0 : mptiimi[selection] + 1;
+            break;
+        default:
+            break;
         }
         palveleVerkkoa();
         lobbyKuva(selection, sarake);

@@ -34,13 +34,30 @@ void naytaVirhe(const char* teksti)
     tyhjennaValikkoNapit();
 }
 
-// One pass of the lobby screen while the start handshake runs.
-void aloitusRuutu()
+const int HETKI_MS = 4000;
+
+// One picture while the game waits on the host; false when Escape gives up.
+bool odotusKuva(const char* teksti)
 {
     processEvents();
+    if (escpressed) {
+        escpressed = false;
+        return false;
+    }
     odotaValikkoFreimi();
-    drawJoinWait(0, 0);
+    drawVirhe(teksti, "escape leaves");
     updateAudio();
+    return true;
+}
+
+bool yhdistysRuutu()
+{
+    return odotusKuva("connecting..");
+}
+
+bool aloitusRuutu()
+{
+    return odotusKuva("the host is starting the match..");
 }
 
 } // namespace
@@ -53,6 +70,19 @@ void dispErrorFullScreen()
 void dispCustomError(const char* error)
 {
     naytaVirhe(error);
+}
+
+void naytaHetki(const char* teksti)
+{
+    tyhjennaValikkoNapit();
+    const Uint32 alku = SDL_GetTicks();
+    while (SDL_GetTicks() - alku < static_cast<Uint32>(HETKI_MS) && !entterpressed && !escpressed) {
+        processEvents();
+        odotaValikkoFreimi();
+        drawVirhe(teksti);
+        updateAudio();
+    }
+    tyhjennaValikkoNapit();
 }
 
 int readip(char* iptext)
@@ -114,6 +144,28 @@ void nikinVaihtoMenu()
     }
 }
 
+JoinToimi joinMenuAskel(int& selection)
+{
+    int suunta = lueValikonSivu();
+    if (!lueValikkoNapit(selection, JOIN_POISTU) && suunta == 0)
+        return JOIN_EI;
+    switch (selection) {
+    case JOIN_IP:
+        return JOIN_KYSY_IP;
+    case JOIN_MAARA:
+        joinaavia = suunta < 0 ? (joinaavia <= 1 ? 4 : joinaavia - 1) : (joinaavia >= 4 ? 1 : joinaavia + 1);
+        return JOIN_EI;
+    case JOIN_ASETUKSET:
+        return JOIN_AVAA_ASETUKSET;
+    case JOIN_NIKIT:
+        return JOIN_AVAA_NIKIT;
+    case JOIN_YHDISTA:
+        return JOIN_OTA_YHTEYS;
+    default:
+        return JOIN_LAHDE;
+    }
+}
+
 int joinMenu(char* iptext)
 {
     std::memset(iptext, 0, 48);
@@ -122,38 +174,28 @@ int joinMenu(char* iptext)
     tyhjennaValikkoNapit();
     for (;;) {
         processEvents();
-        int suunta = lueValikonSivu();
-        bool toimi = lueValikkoNapit(selection, JOIN_POISTU) || suunta != 0;
-        if (toimi) {
-            switch (selection) {
-            case JOIN_IP:
-                readip(iptext);
-                writeHostFile(iptext);
-                break;
-            case JOIN_MAARA:
-                joinaavia = suunta < 0 ? (joinaavia <= 1 ? 4 : joinaavia - 1) : (joinaavia >= 4 ? 1 : joinaavia + 1);
-                break;
-            case JOIN_ASETUKSET:
-                netGameSets(false);
-                break;
-            case JOIN_NIKIT:
-                if (suunta == 0)
-                    nikinVaihtoMenu();
-                break;
-            case JOIN_YHDISTA:
-                if (suunta == 0) {
-                    tyhjennaValikkoNapit();
-                    return 1;
-                }
-                break;
-            default:
-                if (suunta == 0) {
-                    tyhjennaValikkoNapit();
-                    return 0;
-                }
-                break;
-            }
+        switch (joinMenuAskel(selection)) {
+        case JOIN_KYSY_IP:
+            readip(iptext);
+            writeHostFile(iptext);
             tyhjennaValikkoNapit();
+            break;
+        case JOIN_AVAA_ASETUKSET:
+            netGameSets(false);
+            tyhjennaValikkoNapit();
+            break;
+        case JOIN_AVAA_NIKIT:
+            nikinVaihtoMenu();
+            tyhjennaValikkoNapit();
+            break;
+        case JOIN_OTA_YHTEYS:
+            tyhjennaValikkoNapit();
+            return 1;
+        case JOIN_LAHDE:
+            tyhjennaValikkoNapit();
+            return 0;
+        default:
+            break;
         }
         odotaValikkoFreimi();
         drawJoinMPMenu(selection, iptext);
@@ -166,23 +208,32 @@ void joinMultiplayer()
     char iptext[48];
     for (int& c : connectionstatus)
         c = 0;
-    if (joinMenu(iptext) == 1) {
-        // The greeting is given three seconds, so no wait passes without the screen coming back.
-        drawVirhe("connecting..");
-        int tulos = yhdistaHostiin(iptext, 3000);
-        if (tulos == 0)
-            dispErrorFullScreen();
-        else if (tulos < 0)
-            dispCustomError("the host did not answer");
+    // A join that fails is said for a moment and the join menu comes back for another try;
+    // one the player gave up with Escape leads to the main menu.
+    while (joinMenu(iptext) == 1) {
+        // A few seconds for the connection and as many for the greeting; the window is drawn
+        // meanwhile and Escape leaves.
+        int tulos = yhdistaHostiin(iptext, 5000, yhdistysRuutu);
+        if (tulos == YHDISTYS_PERUTTU || (tulos == YHDISTYS_OK && joinwaitforstart()))
+            break;
+        suljeJoinSoketti();
+        char syy[200];
+        if (tulos == YHDISTYS_VIRHE)
+            std::snprintf(syy, sizeof(syy), "cannot join: %s", SDLNet_GetError());
+        else if (tulos == YHDISTYS_EI_TERVEHDYSTA)
+            std::snprintf(syy, sizeof(syy), "cannot join: the host did not answer");
         else
-            joinwaitforstart();
+            std::snprintf(syy, sizeof(syy), "cannot join: the game is full");
+        std::fprintf(stderr, "%s\n", syy);
+        naytaHetki(syy);
     }
     suljeJoinSoketti();
     joinpeli = false;
+    palautaPaikallisetPilotit();
     tyhjennaValikkoNapit();
 }
 
-void joinwaitforstart()
+bool joinwaitforstart()
 {
     alustaJoinLobby();
     int selection = ODOTA_ASETUKSET;
@@ -209,7 +260,7 @@ void joinwaitforstart()
         if (toimi && sarake == 0) {
             if (selection == ODOTA_POISTU) {
                 tyhjennaValikkoNapit();
-                return;
+                return true;
             }
             if (selection == ODOTA_CHAT)
                 chatScreen();
@@ -221,20 +272,21 @@ void joinwaitforstart()
             lahetaHostille(pyynto, 6);
         }
         kuuntelejoin();
-        if (eimahtunut) {
-            dispCustomError("ei mahtunut mukaan");
-            return;
-        }
+        if (eimahtunut)
+            return false;
         if (gamequited)
-            return;
+            return true;
         if (started2) {
-            if (joinAloitus(aloitusRuutu)) {
+            int aloitus = joinAloitus(aloitusRuutu);
+            if (aloitus == ALOITUS_VALMIS) {
                 luoVerkkoPelaajat();
                 std::printf("network match ready: %i pilots\n", players);
                 std::fflush(stdout);
                 netJoinPeli();
+            } else if (aloitus == ALOITUS_AIKA) {
+                dispCustomError("the host did not start the match");
             }
-            return;
+            return true;
         }
         odotaValikkoFreimi();
         drawJoinWait(selection, sarake);

@@ -11,6 +11,7 @@
 #include "Sets.h"
 #include "glapi.h"
 #include "main.h"
+#include "ohjaimet.h"
 
 namespace {
 
@@ -64,11 +65,30 @@ void tekstiTila()
 
 } // namespace
 
+void vihjeRivi(const char* teksti, float y)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    glDisable(GL_COLOR_MATERIAL);
+    asetaValikkoProjektio();
+    tekstiTila();
+    glColor4f(1, 1, 1, 1);
+    const float koko = 0.6f;
+    const float leveys = static_cast<float>(2 * koko * gl_pituus(teksti));
+    gl_println(-leveys / 2 + koko, y > -puoliKorkeus() ? y : -puoliKorkeus() + 1.5f, TEKSTI_Z, teksti, koko);
+    palautaProjektio();
+    glPopAttrib();
+}
+
 // The arrow's coordinates are those of the text plane scaled down to its own depth, and it
 // sits a little below the text centre.
 float nuolenY(float tekstiY)
 {
     return tekstiY * (NUOLI_Z / TEKSTI_Z) - 0.1f;
+}
+
+float nuolenX(float tekstiX)
+{
+    return tekstiX * (NUOLI_Z / TEKSTI_Z);
 }
 
 void asetaValikkoProjektio()
@@ -167,9 +187,21 @@ void drawmenu(int selection)
     lopetaValikkoKuva();
 }
 
-void drawOnePlayerGameMenu(int selection)
+void piirraPilottienNapit(float x, float y, int n, bool ihmiset)
 {
-    aloitaValikkoKuva(ALKUKUVA, -29, -14, 14, 6);
+    char rivi[192];
+    for (int i = 0; i < n && i < OHJATTAVIA; i++) {
+        if (ihmiset && !sets->ihminen[i])
+            std::snprintf(rivi, sizeof(rivi), "P%d: a computer pilot", i + 1);
+        else
+            pilotinNapit(i, rivi, sizeof(rivi));
+        gl_println(x, y - 0.8f * i, TEKSTI_Z, rivi, 0.4f);
+    }
+}
+
+void piirraPaikallinenValikko(int selection)
+{
+    aloitaValikkoKuva(ALKUKUVA, -29, -19, 14, 6);
     valikkoTeksti(-25, 4, "Start With Random Ships");
     valikkoTeksti(-25, 2, "Resume Game");
     char luku[32];
@@ -178,11 +210,20 @@ void drawOnePlayerGameMenu(int selection)
     valikkoTeksti(-12, 0, luku);
     valikkoTeksti(-5, 0, "Credits");
     static const char* loput[] = {"Start With Credits & Random Ships", "Flower Domination", "Capture The Flower",
-                                  "Eat The Mushroom", "Settings", "Exit Menu"};
-    for (int i = 0; i < 6; i++)
+                                  "Eat The Mushroom", "Settings", "Controls", "Exit Menu"};
+    for (int i = 0; i < 7; i++)
         valikkoTeksti(-25, -2 - 2.0f * i, loput[i]);
+    glColor4f(1, 0.6f, 0.2f, 1);
+    piirraPilottienNapit(-27.5f, -15.8f, players, true);
+    glColor4f(1, 0, 0, 1);
     piirraValikkoNuoli(-7.8f, 1 - 0.55f * selection, 0.2f, 0.3f, 0.3f, false);
-    lopetaValikkoKuva();
+    paataValikkoKuva();
+}
+
+void drawOnePlayerGameMenu(int selection)
+{
+    piirraPaikallinenValikko(selection);
+    SDL_GL_SwapBuffers();
 }
 
 void drawAsetusmenu(int selection, int twidht, int theight, int tfull, int tai, int tmus, int tef, int tcr,
@@ -191,7 +232,8 @@ void drawAsetusmenu(int selection, int twidht, int theight, int tfull, int tai, 
     (void)tai;  // the computer opponent switch has no item of its own
     static const char* nimet[ASETUSKOHTIA] = {
         "Resolution:", "Fullscreen:", "Players:", "Musics:", "Sound Effects:", "Credits:", "Fps:",
-        "Music Volume:", "Sound Volume:", "Player Setup", "Camera Mode:", "Detail:", "Apply and Save Settings",
+        "Music Volume:", "Sound Volume:", "Player Setup", "Controls", "Camera Mode:", "Detail:",
+        "Apply and Save Settings",
         "Apply, Save and Exit Menu"};
     char arvot[ASETUSKOHTIA][32] = {};
     std::snprintf(arvot[KOHTA_RESOLUUTIO], 32, "%dx%d", twidht, theight);
@@ -206,7 +248,7 @@ void drawAsetusmenu(int selection, int twidht, int theight, int tfull, int tai, 
     std::snprintf(arvot[KOHTA_KAMERA], 32, "%s", sets->cammode == 0 ? "3d" : "2d");
     std::snprintf(arvot[KOHTA_DETAIL], 32, "%d", sets->detail);
 
-    aloitaValikkoKuva(TAUSTAKUVA, -24, -15, 14, 15);
+    aloitaValikkoKuva(TAUSTAKUVA, -24, -17, 14, 15);
     for (int i = 0; i < ASETUSKOHTIA; i++) {
         float y = 13 - 2.0f * i;
         valikkoTeksti(-20, y, nimet[i]);

@@ -9,10 +9,14 @@
 #include "ctf.h"
 #include "domination.h"
 #include "main.h"
+#include "netav.h"
+#include "ohjaimet.h"
+#include "ohjainruutu.h"
 #include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
 #include "sieni.h"
+#include "tilasto.h"
 
 int satunnainenAlus()
 {
@@ -37,8 +41,11 @@ void alustaPilotit(float pisteet, bool satunnaisetAlukset)
 
 void alustaPaikallinenPeli(int kohta)
 {
+    nappiohjeAlkaa = currenttime;
     joinpeli = false;
     hostpeli = false;
+    palautaPaikallisetPilotit();
+    aloitaOttelunTilasto();
     float krediitit = static_cast<float>(fullcredits);
     switch (kohta) {
     case KOHTA_SATUNNAISET:
@@ -269,6 +276,9 @@ void toimiPaikallisessaValikossa(int selection)
         break;
     case KOHTA_ASETUKSET:
         asetusmenu();
+        break;
+    case KOHTA_PELIN_OHJAIMET:
+        ohjainmenu();
         break;
     case KOHTA_POISTU:
         break;

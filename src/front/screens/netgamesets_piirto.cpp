@@ -1,8 +1,11 @@
 // The picture of the network settings menu: the rows, their values and the arrow.
+#include <GL/gl.h>
+
 #include <cstdio>
 
 #include "Sets.h"
 #include "main.h"
+#include "netav.h"
 #include "netgamesets.h"
 
 namespace {
@@ -27,13 +30,20 @@ void piirraNetAsetukset(int selection, const NetAsetukset& a, bool gamestarted)
     std::snprintf(arvot[NA_DETAIL], 32, "%d", sets->detail);
 
     const int rivit = viimeinenNetRivi(gamestarted) + 1;
-    aloitaValikkoKuva(TAUSTAKUVA, -24, RIVI0 - 2.0f * rivit + 0.5f, 16, RIVI0 + 4);
+    const int paikallisia = hostpeli ? hosteja : joinaavia;
+    // Room below the rows for a line of keys per pilot at this machine.
+    const float ala = RIVI0 - 2.0f * rivit + 0.5f - (paikallisia > 0 ? 0.5f + 0.8f * paikallisia : 0);
+    aloitaValikkoKuva(TAUSTAKUVA, -24, ala, 16, RIVI0 + 4);
     valikkoTeksti(-12, RIVI0 + 2.5f, "game settings menu");
     for (int i = 0; i < rivit; i++) {
         const float y = RIVI0 - 2.0f * i;
         valikkoTeksti(-20, y, nimet[i]);
         valikkoTeksti(2, y, arvot[i]);
     }
+    // The keys of the pilots at this machine.
+    glColor4f(1, 0.6f, 0.2f, 1);
+    piirraPilottienNapit(-22, RIVI0 - 2.0f * rivit - 0.2f, paikallisia, false);
+    glColor4f(1, 0, 0, 1);
     if (selection >= 0 && selection < rivit)
         piirraValikkoNuoli(-6.5f, nuolenY(RIVI0 - 2.0f * selection), 0.22f, 0.3f, 0.3f, false);
     paataValikkoKuva();

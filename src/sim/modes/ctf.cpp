@@ -19,6 +19,14 @@ bool lahella(const Player& p, float x, float y)
     return std::sqrt(dx * dx + dy * dy) < 7;
 }
 
+// Only a live pilot takes up or sends home a flower: a carrier's wreck lies where it dropped the
+// flower, and would otherwise take it straight back, and keep it from the team mates coming to
+// return it whenever its slot comes first.
+bool tarttuu(const Player& p, float x, float y)
+{
+    return p.kuolema < 1 && p.energia >= 0 && lahella(p, x, y);
+}
+
 void kotiin(CPiste& c)
 {
     c.player = KOTONA;
@@ -88,13 +96,13 @@ void laskeCPisteet()
             }
         } else if (c.player == KOTONA) {
             for (int k = 0; k < players; k++)
-                if (player[k].tiimi != i && lahella(player[k], c.x, c.y)) {
+                if (player[k].tiimi != i && tarttuu(player[k], c.x, c.y)) {
                     c.player = static_cast<char>(k);
                     break;
                 }
         } else if (c.player == PUDONNUT) {
             for (int k = 0; k < players; k++) {
-                if (!lahella(player[k], c.x, c.y))
+                if (!tarttuu(player[k], c.x, c.y))
                     continue;
                 if (player[k].tiimi != i)
                     c.player = static_cast<char>(k);

@@ -153,7 +153,9 @@ int kirjoitettu(const Kursori& k, int alku)
     return k.ylivuoto ? 0 : k.kohta - alku;
 }
 
-// Energy and fuel bytes of coords: the share of the ship's full value, 200 = full.
+// Energy and fuel bytes of coords: the share of the ship's full value, 200 = full. The
+// product comes before the division, as every peer computes it: 200 × (13.25 / 50) in floats
+// is 52.99.., 200 × 13.25 / 50 is 53.
 int taysiTavu(float arvo, double taysi)
 {
     if (arvo < 0)
@@ -161,10 +163,9 @@ int taysiTavu(float arvo, double taysi)
     float t = static_cast<float>(taysi);
     if (!(t > 0))
         return 0;
-    float suhde = arvo / t;
-    if (suhde > 1.25f)
+    if (arvo / t > 1.25f)
         return 250;
-    return static_cast<int>(200 * suhde);
+    return static_cast<int>(200 * arvo / t);
 }
 
 } // namespace

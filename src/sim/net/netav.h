@@ -86,8 +86,11 @@ void hostAloitusLahetys(int vaihe);
 bool hostAloitusOdottaa(int vaihe);
 // Step 3: "kaikki kunnossa;" to every client.
 void hostKaikkiKunnossa();
-// Step 4 on both sides: the pilots are the computer and human slots in slot order.
+// Step 4 on both sides: the pilots are the computer and human slots in slot order. The local
+// set-up it replaces (pilot count, who is at the keys, teams) is kept for the next local match.
 void luoVerkkoPelaajat();
+// A local match starts: the set-up a network match replaced comes back; nothing otherwise.
+void palautaPaikallisetPilotit();
 // Credits/limit stepping of the host settings (suunta -1 left, +1 right).
 int muutaKrediitteja(int krediitit, int suunta);
 
@@ -103,11 +106,20 @@ void alustaJoinLobby();
 void kuuntelejoin();
 // The client's half of the start, after "game started": "alku huomattu", then "tiimit saatu",
 // each sent at least once and again every pass until the host's answer is here; `ruutu`
-// (may be empty) keeps the screen alive between passes. False when a send failed.
-bool joinAloitus(void (*ruutu)());
-// Connects to the host at port 9999 and waits (at most `odotus` ms) for its greeting.
-// 1 joined; 0 no such host or no connection (the SDL error is set); -1 no greeting.
-int yhdistaHostiin(const char* iptext, int odotus);
+// (may be empty) keeps the screen alive between passes and returns false when the player
+// leaves. A host silent for `aloituksenHiljaisuus` ms, or not done in `aloituksenAikaraja`
+// ms, is given up.
+enum { ALOITUS_VALMIS = 1, ALOITUS_VIRHE = 0, ALOITUS_AIKA = -1, ALOITUS_PERUTTU = -2 };
+extern int aloituksenHiljaisuus;
+extern int aloituksenAikaraja;
+int joinAloitus(bool (*ruutu)());
+// Connects to the host at port 9999 within `odotus` ms and waits as long again for its
+// greeting; `odota` (may be empty) is called between looks, keeps the screen alive and returns
+// false when the player gives up. A connect that hangs holds up nothing: it runs on by itself
+// and closes what it opens.
+enum { YHDISTYS_OK = 1, YHDISTYS_VIRHE = 0, YHDISTYS_EI_TERVEHDYSTA = -1, YHDISTYS_PERUTTU = -2 };
+// YHDISTYS_VIRHE: no such host, no connection, or no answer in time (the SDL error is set).
+int yhdistaHostiin(const char* iptext, int odotus, bool (*odota)() = nullptr);
 void suljeJoinSoketti();
 
 // lasthost.txt: at most 40 bytes read, at most 64 written; raw bytes, no line end.

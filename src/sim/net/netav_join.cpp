@@ -6,9 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "Sets.h"
 #include "chat.h"
+#include "loki.h"
 #include "main.h"
 #include "net.h"
 #include "netav.h"
@@ -24,10 +28,39 @@ bool valmiinaalottamaan = false;
 bool gamequited = false;
 bool eimahtunut = false;
 int connectionstatus[PELAAJIA];
+int aloituksenHiljaisuus = 10000;
+int aloituksenAikaraja = 30000;
 
 namespace {
 
 int viimeMoi = 0;
+int viimeSaapunut = 0;   // when bytes last came from the host
+
+// The first lobby state only shows who is there; the later ones are told as changes.
+bool lobbyNahty = false;
+
+bool ihmisena(const char (&taulu)[PELAAJIA][11], const char* nimi)
+{
+    for (int s = 0; s < PELAAJIA; s++)
+        if (taulu[s][0] && std::strncmp(taulu[s], nimi, 10) == 0)
+            return true;
+    return false;
+}
+
+// Names that came into the human slots join; names that are no longer in any leave.
+void kerroTulijatJaLahtijat(const char (&ennen)[PELAAJIA][11])
+{
+    char nyt[PELAAJIA][11] = {};
+    for (int s = 0; s < playerslots && s < PELAAJIA; s++)
+        if (mpstatus[s] == SLOT_IHMINEN)
+            std::memcpy(nyt[s], netnick[s], 11);
+    for (int s = 0; s < PELAAJIA; s++) {
+        if (nyt[s][0] && !ihmisena(ennen, nyt[s]))
+            lisaaIlmoitus(nyt[s], "joined");
+        if (ennen[s][0] && !ihmisena(nyt, ennen[s]))
+            lisaaIlmoitus(ennen[s], "left");
+    }
+}
 
 // A lobby state is taken whole or not at all: every slot and setting is checked first.
 bool kelpaaAlkuRuutu(const unsigned char* msg, int n)
@@ -53,6 +86,11 @@ void otaAlkuRuutu(unsigned char* msg, int n)
 {
     if (!kelpaaAlkuRuutu(msg, n))
         return;
+    // The humans of the last state, to tell this machine's chat who came and who went.
+    char ennen[PELAAJIA][11] = {};
+    for (int s = 0; s < playerslots && s < PELAAJIA; s++)
+        if (mpstatus[s] == SLOT_IHMINEN)
+            std::memcpy(ennen[s], netnick[s], 11);
     Kursori k = kursori(msg, n);
     k.kohta = 6;
     playerslots = lueTavu(k);
@@ -66,6 +104,9 @@ void otaAlkuRuutu(unsigned char* msg, int n)
         lueTavut(k, netnick[s], 11);
         netnick[s][10] = 0;
     }
+    if (lobbyNahty)
+        kerroTulijatJaLahtijat(ennen);
+    lobbyNahty = true;
     AlkuTiedot a;
     lueAlkuTiedot(&a, k);
     gamemode = a.gamemode;
@@ -73,7 +114,7 @@ void otaAlkuRuutu(unsigned char* msg, int n)
     calculatefps = a.fps;
     if (started2) {
         if (!alkujuttusaatu)
-            std::printf("tiimit saatu lopullisesti\n");
+            debugRivi("tiimit saatu lopullisesti\n");
         alkujuttusaatu = true;
     }
 }
@@ -129,7 +170,7 @@ void joinwaitKasittele(int, unsigned char* msg, int result2)
         valmiinaalottamaan = true;
     } else if (result2 >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
         lisaaRivi(m + 3, result2 - 3);
-        std::printf("chat: %.*s\n", result2 - 4, m + 3);
+        kirjaaChatRivi("chat: ", m + 3, result2 - 4);
     }
 }
 
@@ -141,7 +182,9 @@ void alustaJoinLobby()
     alkujuttusaatu = false;
     valmiinaalottamaan = false;
     playerslots = 0;
+    lobbyNahty = false;
     viimeMoi = verkkoAika();
+    viimeSaapunut = viimeMoi;
 }
 
 void kuuntelejoin()
@@ -161,63 +204,138 @@ void kuuntelejoin()
         int n = vastaanota(joinsoketti);
         if (n == VASTAANOTTO_VIRHE || n == VASTAANOTTO_SULJETTU)
             gamequited = true;
+        else if (n > 0)
+            viimeSaapunut = verkkoAika();
     }
     puraViestit(joinsoketti, KLIENTILLE, joinwaitKasittele, 0);
+    // Until "kaikki kunnossa" no match is about to begin: a match message is of no use yet.
+    while (!valmiinaalottamaan && ohitaPeliviesti(joinsoketti))
+        puraViestit(joinsoketti, KLIENTILLE, joinwaitKasittele, 0);
 }
 
-bool joinAloitus(void (*ruutu)())
+int joinAloitus(bool (*ruutu)())
 {
     // Each answer goes out before its condition is looked at: a periodic lobby state that
     // came in with "game started" already sets the first condition, and a host still
     // waiting for "alku huomattu" would never hear it otherwise.
     const char* viestit[2] = {"alku huomattu", "tiimit saatu"};
+    const int alku = verkkoAika();
     for (int vaihe = 0; vaihe < 2; vaihe++) {
         for (;;) {
             kuuntelejoin();
             SDL_Delay(2);
             if (gamequited || !lahetaHostille(viestit[vaihe], static_cast<int>(std::strlen(viestit[vaihe])) + 1)) {
                 if (vaihe == 0) {
-                    std::printf("yritettiin sanoa alku huomattu hostille\n");
-                    std::printf("errori1\n");
+                    debugRivi("yritettiin sanoa alku huomattu hostille\n");
+                    debugRivi("errori1\n");
                 } else {
-                    std::printf("errori2:%i\n ", vaihe);
+                    debugRivi("errori2:%i\n ", vaihe);
                 }
-                return false;
+                return ALOITUS_VIRHE;
             }
             if (vaihe == 0 ? alkujuttusaatu : valmiinaalottamaan)
                 break;
-            if (ruutu)
-                ruutu();
+            // A host that is starting sends its lobby state four times a second: one that
+            // goes quiet, or never gets to the end, is given up.
+            int nyt = verkkoAika();
+            if (nyt - viimeSaapunut >= aloituksenHiljaisuus || nyt - alku >= aloituksenAikaraja) {
+                std::printf("the host did not finish the start (step %i)\n", vaihe + 1);
+                return ALOITUS_AIKA;
+            }
+            if (ruutu && !ruutu()) {
+                std::printf("start left by the player\n");
+                return ALOITUS_PERUTTU;
+            }
         }
     }
-    return true;
+    return ALOITUS_VALMIS;
 }
 
-int yhdistaHostiin(const char* iptext, int odotus)
+namespace {
+
+// One connection attempt, made in a thread of its own: SDL_net opens a connection only by
+// waiting for it, and a host that never answers holds a connect for minutes. The loop that
+// started it keeps drawing and reading keys; an attempt given up closes its own socket when
+// it ends.
+struct Yhdistys {
+    std::mutex lukko;
+    bool valmis = false;     // the thread has finished
+    bool hylatty = false;    // nobody waits for it any more
+    TCPsocket soketti = nullptr;
+    char virhe[160] = {};
+};
+
+void yhdistaSaikeessa(std::shared_ptr<Yhdistys> y, IPaddress osoite)
+{
+    TCPsocket s = SDLNet_TCP_Open(&osoite);
+    std::lock_guard<std::mutex> lukko(y->lukko);
+    if (!s)
+        std::snprintf(y->virhe, sizeof(y->virhe), "%s", SDLNet_GetError());
+    if (y->hylatty && s)
+        SDLNet_TCP_Close(s);
+    else
+        y->soketti = s;
+    y->valmis = true;
+}
+
+// Opens the connection within `odotus` ms, calling `odota` between looks. The socket, or
+// null with the SDL error set; `peruttu` tells a player's giving up from a failure.
+TCPsocket avaaYhteys(IPaddress osoite, const char* iptext, int odotus, bool (*odota)(), bool& peruttu)
+{
+    std::shared_ptr<Yhdistys> y = std::make_shared<Yhdistys>();
+    std::thread(yhdistaSaikeessa, y, osoite).detach();
+    int alku = verkkoAika();
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lukko(y->lukko);
+            if (y->valmis) {
+                if (!y->soketti)
+                    SDLNet_SetError("%s", y->virhe);
+                return y->soketti;
+            }
+        }
+        bool jatka = odota ? odota() : (SDL_Delay(10), true);
+        bool aika = verkkoAika() - alku >= odotus;
+        if (!jatka || aika) {
+            std::lock_guard<std::mutex> lukko(y->lukko);
+            if (y->valmis && y->soketti)
+                return y->soketti;
+            y->hylatty = true;
+            peruttu = !jatka;
+            SDLNet_SetError("no answer from %s in %i seconds", iptext, (odotus + 999) / 1000);
+            return nullptr;
+        }
+    }
+}
+
+} // namespace
+
+int yhdistaHostiin(const char* iptext, int odotus, bool (*odota)())
 {
     for (int& c : connectionstatus)
         c = 0;
     IPaddress osoite;
     if (!iptext[0]) {
         SDLNet_SetError("no host given");
-        return 0;
+        return YHDISTYS_VIRHE;
     }
     // SDL_net says nothing of a name it cannot resolve: the error screen needs a text.
     if (SDLNet_ResolveHost(&osoite, iptext, static_cast<Uint16>(verkkoportti)) != 0) {
         SDLNet_SetError("cannot find the host %s", iptext);
-        return 0;
+        return YHDISTYS_VIRHE;
     }
-    TCPsocket s = SDLNet_TCP_Open(&osoite);
+    bool peruttu = false;
+    TCPsocket s = avaaYhteys(osoite, iptext, odotus, odota, peruttu);
     if (!s)
-        return 0;
+        return peruttu ? YHDISTYS_PERUTTU : YHDISTYS_VIRHE;
     if (!liitaYhteys(joinsoketti, s)) {
         SDLNet_SetError("cannot use the connection");
-        return 0;
+        return YHDISTYS_VIRHE;
     }
     set2 = SDLNet_AllocSocketSet(1);
     if (!set2) {
         suljeJoinSoketti();
-        return 0;
+        return YHDISTYS_VIRHE;
     }
     SDLNet_TCP_AddSocket(set2, joinsoketti.soketti);
     lahetaHostille("Hello!;", 8);
@@ -230,18 +348,21 @@ int yhdistaHostiin(const char* iptext, int odotus)
                 break;
         }
         int p = viestinPituus(joinsoketti.saapunut, joinsoketti.saapuneita, KLIENTILLE);
-        if (p == VIESTI_KESKEN)
+        if (p == VIESTI_KESKEN) {
+            if (odota && !odota())
+                return YHDISTYS_PERUTTU;
             continue;
+        }
         if (p > 0 && compare(reinterpret_cast<const char*>(joinsoketti.saapunut), "you have joined the game", 10)) {
             std::memmove(joinsoketti.saapunut, joinsoketti.saapunut + p, static_cast<size_t>(joinsoketti.saapuneita - p));
             joinsoketti.saapuneita -= p;
             joinpeli = true;
-            return 1;
+            return YHDISTYS_OK;
         }
         break;
     }
-    std::printf("game join singnal not received\n");
-    return -1;
+    std::printf("The host did not greet this game: no join\n");
+    return YHDISTYS_EI_TERVEHDYSTA;
 }
 
 void suljeJoinSoketti()
@@ -260,7 +381,7 @@ void readHostFile(char* iptext)
     // Only a regular file: a pipe or a device of that name would hang the menu.
     std::FILE* f = avaaTavallinenTiedosto(omaTiedosto("lasthost.txt").c_str());
     if (!f) {
-        std::printf("lashost.txt not found.\n");
+        debugRivi("lasthost.txt not found.\n");
         iptext[0] = 0;
         return;
     }
@@ -273,7 +394,7 @@ void writeHostFile(const char* iptext)
 {
     // Written whole or not at all: a full disk keeps the host typed last time.
     if (!tallennaOma("lasthost.txt", iptext, strnlen(iptext, 64)))
-        std::printf("cannot open lashost.txt for writing.\n");
+        std::fprintf(stderr, "Cannot write \"lasthost.txt\": %s\n", std::strerror(errno));
 }
 
 void lueTekstiMerkki(char* teksti, int& kohta, unsigned char c, Tekstilaji laji)

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -472,4 +473,47 @@ int puraViestit(Yhteys& y, Suunta suunta, ViestinKasittelija kasittele, int i)
         if (pois == 0)
             return kasiteltyja;
     }
+}
+
+bool ohitaPeliviesti(Yhteys& y)
+{
+    int alku = 0;
+    while (alku < y.saapuneita && y.saapunut[alku] == 0)
+        alku++;
+    const unsigned char* b = y.saapunut;
+    if (viestinPituus(b + alku, y.saapuneita - alku, KLIENTILLE) != VIESTI_PELI)
+        return false;
+    int pituus = viestinPituus(b + alku, y.saapuneita - alku, KLIENTILLE_OTTELUSSA);
+    int j = alku + (pituus > 0 ? pituus : 1);
+    if (pituus <= 0)
+        while (j < y.saapuneita && viestinPituus(b + j, y.saapuneita - j, KLIENTILLE) == VIESTI_TUNTEMATON)
+            j++;
+    std::memmove(y.saapunut, y.saapunut + j, static_cast<size_t>(y.saapuneita - j));
+    y.saapuneita -= j;
+    return true;
+}
+
+bool naytettavaOsoite(const sockaddr* osoite)
+{
+    if (!osoite || osoite->sa_family != AF_INET)
+        return false;
+    const uint32_t a = ntohl(reinterpret_cast<const sockaddr_in*>(osoite)->sin_addr.s_addr);
+    return (a >> 24) != 127 && a != 0;
+}
+
+int omatOsoitteet(char (*osoitteet)[OSOITTEEN_PITUUS], int max)
+{
+    ifaddrs* lista = nullptr;
+    if (getifaddrs(&lista) != 0)
+        return 0;
+    int n = 0;
+    for (ifaddrs* i = lista; i && n < max; i = i->ifa_next) {
+        if (!naytettavaOsoite(i->ifa_addr))
+            continue;
+        const in_addr& a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+        if (inet_ntop(AF_INET, &a, osoitteet[n], OSOITTEEN_PITUUS))
+            n++;
+    }
+    freeifaddrs(lista);
+    return n;
 }

@@ -72,8 +72,22 @@ typedef void (*ViestinKasittelija)(int i, unsigned char* msg, int pituus);
 // dropped the connection. Returns the number of messages handled.
 int puraViestit(Yhteys& y, Suunta suunta, ViestinKasittelija kasittele, int i);
 
+// A client's lobby before the match is about to begin has no use for a match message at the
+// start of its buffer, and one cut short would hold up every later message: it goes (a whole
+// one by its length), with the bytes after it up to the first that may start a lobby
+// message. True when something was dropped.
+bool ohitaPeliviesti(Yhteys& y);
+
 // The descriptor SDL_net keeps under a socket, found by its peer's address among the
 // process's descriptors that no connection record holds yet; -1 if none is found.
 int etsiKuvaaja(TCPsocket soketti);
+
+// This machine's own IPv4 addresses, the loopback ones left out, for the host lobby to show
+// what the players who join should type: at most `max`, each a terminated text.
+const int OSOITTEEN_PITUUS = 16;
+int omatOsoitteet(char (*osoitteet)[OSOITTEEN_PITUUS], int max);
+// Whether an interface address is one to show: IPv4 and not loopback.
+struct sockaddr;
+bool naytettavaOsoite(const sockaddr* osoite);
 
 #endif

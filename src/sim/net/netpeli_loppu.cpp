@@ -12,6 +12,16 @@ namespace {
 
 const int EI_TIIMIA = 255;   // the team byte when nobody is left
 
+// The winner of an objective match, as the host's screen shows it: the team of the first
+// pilot, in pilot order, at the score limit; -1 if none.
+int tavoitteenVoittaja()
+{
+    for (int i = 0; i < players && i < PELAAJIA; i++)
+        if (player[i].pisteet >= mpcredits)
+            return player[i].tiimi;
+    return -1;
+}
+
 // The team of the last pilot, in pilot order, still in the match; EI_TIIMIA if none.
 int viimeinenTiimi()
 {
@@ -55,7 +65,7 @@ void tiiminPilotit(NetVoitto& v, int tiimi)
 } // namespace
 
 // "victoryo", objective modes, 11 bytes:
-//  0 "victoryo"   8 team (255 none)   9 ";"   10 zero
+//  0 "victoryo"   8 the winning team, the one at the score limit (255 none)   9 ";"   10 zero
 // "victoryd", credit modes, 12 + 4m bytes:
 //  0 "victoryd"   8 team (255 none)   9 m   10 m x VictoryPlayer (score int16, pilot int16)
 //  10+4m ";"   11+4m zero
@@ -66,7 +76,13 @@ int kirjotaVoitto(Kursori& k)
     if (!tavoitepeli && gamemode != 0 && gamemode != 1)
         return 0;
     kirjotaTavut(k, tavoitepeli ? "victoryo" : "victoryd", 8);
-    kirjotaTavu(k, viimeinenTiimi());
+    if (tavoitepeli) {
+        // The team that reached the limit, which need not be the last pilot's still in play.
+        int tiimi = tavoitteenVoittaja();
+        kirjotaTavu(k, tiimi < 0 ? EI_TIIMIA : tiimi);
+    } else {
+        kirjotaTavu(k, viimeinenTiimi());
+    }
     if (!tavoitepeli) {
         int m = 0;
         for (int i = 0; i < players && i < PELAAJIA; i++)
@@ -121,11 +137,9 @@ NetVoitto hostinVoitto()
 {
     NetVoitto v = tyhjaVoitto();
     if (gamemode >= 2 && gamemode <= 4) {
-        for (int i = 0; i < players && i < PELAAJIA; i++)
-            if (player[i].pisteet >= mpcredits) {
-                tiiminPilotit(v, player[i].tiimi);
-                break;
-            }
+        int tiimi = tavoitteenVoittaja();
+        if (tiimi >= 0)
+            tiiminPilotit(v, tiimi);
         return v;
     }
     v.krediitit = 0;

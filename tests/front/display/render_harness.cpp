@@ -6,15 +6,21 @@
 #include <cstdio>
 #include <string>
 
+#include "Menu.h"
+#include "Menu_net.h"
 #include "Sets.h"
+#include "chat.h"
 #include "harness.h"
 #include "harness_aseet.h"
 #include "main.h"
 #include "netgamesets.h"
 #include "netpeli.h"
+#include "ohjaimet.h"
+#include "ohjainruutu.h"
 #include "peliloppu.h"
 #include "scene_valinta.h"
 #include "scene_piirra.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -67,6 +73,8 @@ bool verkkoKuvat(const std::string& kansio)
     ok &= talleta(kansio, "net_settings_lobby.png");
 
     asetaVoitto(0);
+    for (int i = 0; i < PELAAJIA; i++)
+        std::snprintf(netnick[i], sizeof(netnick[i]), "pilot %d", i + 1);
     hostpeli = true;
     piirraNetVoitto(true);
     ok &= talleta(kansio, "net_victory_host_team.png");
@@ -88,6 +96,67 @@ bool verkkoKuvat(const std::string& kansio)
     joinpeli = false;
     players = pelaajia;
     gamemode = tila;
+
+    // The lobby's chat while a line is typed, with who joined and left.
+    alustaChat();
+    lisaaIlmoitus("Pilotti", "joined");
+    const char rivi[] = "Pilotti   :hello from the client";
+    lisaaRivi(rivi, sizeof(rivi) - 1);
+    lisaaIlmoitus("Toinen", "left");
+    for (const char* c = "a line being typed"; *c; c++)
+        kirjotaChatMerkki(*c);
+    piirraChatRuutu(1);
+    ok &= talleta(kansio, "net_chat_typing.png");
+    alustaChat();
+    return ok;
+}
+
+// The controls screen with the default keys, then with pilot 1's thrust on E, pilot 2 on a
+// gamepad, a refused duplicate and a wait for a new input; the local-match menu with the
+// bindings' compact lines; a match's first seconds with the keys beside the human pilots' panels.
+bool ohjainKuvat(const std::string& kansio)
+{
+    bool ok = true;
+    const Ohjaimet ennen = ohjaimet;
+    ohjaimet = oletusOhjaimet();
+    OhjainKursori k = uusiOhjainKursori();
+    piirraOhjainmenu(k);
+    ok &= talleta(kansio, "controls_default.png");
+
+    ohjaimet.nappi[0][NAPPI_KAASU] = Sidonta{SIDONTA_NAPPAIN, 0, SDLK_e, 0};
+    asetaPeliohjain(ohjaimet, 1, 0, 2);
+    ohjaimet.nappi[2][NAPPI_AMPU] = Sidonta{SIDONTA_HATTU, 0, 0, SDL_HAT_UP};
+    k.rivi = RIVI_NAPIT + NAPPI_AMPU;
+    k.sarake = 3;
+    std::snprintf(k.viesti, sizeof(k.viesti), "i is already pilot 3 thrust: not changed");
+    piirraOhjainmenu(k);
+    ok &= talleta(kansio, "controls_changed.png");
+    k.rivi = RIVI_NAPIT + NAPPI_ERIKOINEN;
+    k.sarake = 0;
+    k.odottaa = true;
+    std::snprintf(k.viesti, sizeof(k.viesti), "press the new key or gamepad input for pilot 1 special (right ctrl); "
+                                               "Escape cancels");
+    piirraOhjainmenu(k);
+    ok &= talleta(kansio, "controls_waiting.png");
+
+    const int pelaajia = players;
+    players = 3;
+    sets->ihminen[0] = sets->ihminen[1] = true;
+    sets->ihminen[2] = false;
+    piirraPaikallinenValikko(KOHTA_PELIN_OHJAIMET);
+    ok &= talleta(kansio, "localmenu_controls.png");
+
+    players = 4;
+    asetaTaso(3);
+    asetaOttelu(0);
+    for (int i = 0; i < players; i++)
+        player[i].ihmispelaaja = i < 3;
+    nappiohjeAlkaa = currenttime;
+    piirraKuva();
+    ok &= talleta(kansio, "match_keys.png");
+    nappiohjeAlkaa = -1;
+    players = pelaajia;
+    ohjaimet = ennen;
     return ok;
 }
 
@@ -188,8 +257,27 @@ int main(int argc, char** argv)
     ok &= talleta(kansio, "select_random.png");
 
     ok &= verkkoKuvat(kansio);
+    ok &= ohjainKuvat(kansio);
 
     avaaIkkuna(1024, 768);
     ok &= intronKuvat(kansio);
+
+    // The first match of a new player: whose ship is whose, why pilots died, the kill feed,
+    // the scoreboard under Tab and an objective's goal line.
+    asetaEnsimmainenOttelu(1);
+    piirraKuva();
+    ok &= talleta(kansio, "match_first_minute.png");
+    tabpidetty = true;
+    piirraKuva();
+    ok &= talleta(kansio, "match_scoreboard.png");
+    tabpidetty = false;
+    asetaEnsimmainenOttelu(3);
+    piirraKuva();
+    ok &= talleta(kansio, "match_goal_capture.png");
+    player[0].pisteet = 100;
+    piirraVoitto(0);
+    ok &= talleta(kansio, "victory_first_match.png");
+    lopetaTilasto();
+    players = PELAAJIA;
     return ok ? 0 : 1;
 }
