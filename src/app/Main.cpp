@@ -49,6 +49,8 @@ void openWindow()
         std::printf("Could not get video info with SDL: %s.\n", SDL_GetError());
         exitProgram(2);
     }
+    tyopoytaLeveys = info->current_w;
+    tyopoytaKorkeus = info->current_h;
     listModes();
     screenbpp = info->vfmt->BitsPerPixel;
     std::printf("Video memory available %i kb, color depth:%i\n", static_cast<int>(info->video_mem), screenbpp);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "glapi.h"
+#include "loki.h"
 #include "main.h"
 #include "ohjaimet.h"
 
@@ -73,6 +74,9 @@ void laskeValikkoNappi(SDLKey key)
 // are kept, and ReSizeGLScene rebuilds the textures and lists all the same.
 void seuraaIkkunanKokoa(int w, int h)
 {
+    // A window dragged past what the video layer takes, or to a sliver, gets the nearest
+    // size that works, and the game plays on.
+    rajaaIkkunanKoko(w, h);
     screenwidth = w;
     screenheight = h;
     const SDL_Surface* nyt = SDL_GetVideoSurface();
@@ -131,7 +135,7 @@ void handleKeydown(SDL_keysym* keysym)
         }
         modifier = static_cast<unsigned char>(keysym->mod & 0xFF);
         sdlnappi = key;
-        std::printf("k=%i\n", static_cast<int>(key));
+        debugRivi("k=%i\n", static_cast<int>(key));
         return;
     }
     if (key == SDLK_RETURN)
@@ -140,12 +144,16 @@ void handleKeydown(SDL_keysym* keysym)
         escpressed = true;
     else if (key == SDLK_SPACE)
         spacepressed = true;
+    else if (key == SDLK_TAB)
+        tabpidetty = true;
     laskeValikkoNappi(key);
     asetaNappain(key, true);
 }
 
 void handleKeyup(SDL_keysym* keysym)
 {
+    if (keysym->sym == SDLK_TAB)
+        tabpidetty = false;
     asetaNappain(keysym->sym, false);
 }
 
@@ -253,13 +261,38 @@ void exitProgram(int code)
     std::exit(code);
 }
 
+namespace {
+
+// SDL 1.2 keeps a surface's row length in 16 bits and X a window's size in 16 bits (with
+// 15 for positions): beyond them SDL refuses, or X ends the program with an error.
+const int SUURIN_SIVU = 32767;
+
+int suurinLeveys()
+{
+    const int tavuja = screenbpp > 0 ? (screenbpp + 7) / 8 : 4;
+    return 65535 / tavuja < SUURIN_SIVU ? 65535 / tavuja : SUURIN_SIVU;
+}
+
+int rajaa(int arvo, int pienin, int suurin)
+{
+    return arvo < pienin ? pienin : (arvo > suurin ? suurin : arvo);
+}
+
+} // namespace
+
+bool rajaaIkkunanKoko(int& width, int& height)
+{
+    int w = rajaa(width, PIENIN_LEVEYS, suurinLeveys());
+    int h = rajaa(height, PIENIN_KORKEUS, SUURIN_SIVU);
+    bool muuttui = w != width || h != height;
+    width = w;
+    height = h;
+    return muuttui;
+}
+
 bool asetaVideotila(int width, int height, bool fullscreen)
 {
-    // SDL 1.2 keeps a surface's row length in 16 bits and X a window's size in 16 bits (with
-    // 15 for positions): beyond them SDL refuses, or X ends the program with an error.
-    const int tavuja = screenbpp > 0 ? (screenbpp + 7) / 8 : 4;
-    const int suurin = 32767;
-    if (width < 0 || height < 0 || width > suurin || height > suurin || width * tavuja > 65535) {
+    if (width < 0 || height < 0 || width > suurinLeveys() || height > SUURIN_SIVU) {
         std::fprintf(stderr, "Couldn't set %i*%i*%i opengl video mode: %s\n", width, height, screenbpp,
                      "the size is beyond what SDL and X accept");
         return false;

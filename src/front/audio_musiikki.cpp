@@ -150,7 +150,7 @@ void lueSoittolista()
             liput = GLOB_APPEND;
     }
     if (vika) {
-        std::fprintf(stderr, "Ei muistia tai jotain muuta hassua tuli (%d)? :(\n", yhdessa);
+        std::fprintf(stderr, "Cannot list the music folder musics/ (error %d)\n", yhdessa);
         globfree(&g);
         exitProgram(255);
         return;
@@ -164,7 +164,7 @@ void lueSoittolista()
     if (loydetty > 0) {
         names = static_cast<char**>(std::calloc(static_cast<size_t>(loydetty), sizeof(char*)));
         if (!names) {
-            std::fprintf(stderr, "Ei muistia tai jotain muuta hassua tuli (%d)? :(\n", 0);
+            std::fprintf(stderr, "Out of memory for the music playlist\n");
             globfree(&g);
             exitProgram(255);
             return;
@@ -173,7 +173,7 @@ void lueSoittolista()
     for (int i = 0; i < loydetty; i++) {
         names[i] = strdup(g.gl_pathv[i]);
         if (!names[i]) {
-            std::fprintf(stderr, "Ei muistia tai jotain muuta hassua tuli (%d)? :(\n", 0);
+            std::fprintf(stderr, "Out of memory for the music playlist\n");
             globfree(&g);
             exitProgram(255);
             return;

@@ -7,15 +7,36 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 #include "Alustuksia.h"
 #include "Sets.h"
 #include "main.h"
+#include "tiedosto.h"
 
 unsigned int texture[TEKSTUUREJA];
 unsigned int tiimitexture = 0;
+
+SDL_Surface* avaaKuva(const char* polku, const char*& syy)
+{
+    std::FILE* f = avaaTavallinenTiedosto(polku);
+    if (!f) {
+        syy = errno == EINVAL ? "not a regular file" : errno == EISDIR ? "a folder" : std::strerror(errno);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(f, 1);
+    if (!rw) {
+        std::fclose(f);
+        syy = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Surface* kuva = IMG_Load_RW(rw, 1);
+    if (!kuva)
+        syy = IMG_GetError();
+    return kuva;
+}
 
 namespace {
 
@@ -75,9 +96,10 @@ void asetaTekstuurit(Alus& a)
 // garbage, so a missing or odd file ends the program with its name.
 void lataaKuva(int paikka, const char* polku)
 {
-    SDL_Surface* kuva = IMG_Load(polku);
+    const char* syy = nullptr;
+    SDL_Surface* kuva = avaaKuva(polku, syy);
     if (!kuva)
-        missingDataFile(polku, IMG_GetError());
+        missingDataFile(polku, syy);
     const SDL_PixelFormat* f = kuva->format;
     bool rgb = f->BytesPerPixel == 3 && f->Rmask == 0x0000ff && f->Gmask == 0x00ff00 && f->Bmask == 0xff0000;
     if (!rgb || kuva->pitch != ((kuva->w * 3 + 3) & ~3)) {

@@ -6,6 +6,10 @@
 #include "Define.h"
 
 // --- Textures (glapi.cpp) ---
+struct SDL_Surface;
+// Decodes an image file, or gives null and the reason in `syy`. Only a regular file is
+// opened: a named pipe or a device in its place would hold the start up for ever.
+SDL_Surface* avaaKuva(const char* polku, const char*& syy);
 extern unsigned int texture[TEKSTUUREJA]; // GL texture names by slot; 0 = slot never filled
 extern unsigned int tiimitexture;         // the team ring, also in slot 42
 extern float letterwidth[256];            // advance of each character, in glyph half-widths
@@ -80,6 +84,8 @@ int malliLista(MalliLista i, int taso);
 // The set for a model of radius `sade` (model units) under the current model-view matrix,
 // by the radius it has on the screen.
 int mallitasoRuudulla(float sade);
+// Pixels on the screen per unit at point (x, y, z) under the current matrices (0: not known).
+float pikseliaYksikolle(float x, float y, float z);
 // The set for a model whose radius on the screen is `pikselit` pixels.
 int mallitasoPikseleista(float pikselit);
 // A set every model takes regardless of its size; -1 (the default): chosen by size.

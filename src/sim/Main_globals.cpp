@@ -33,6 +33,7 @@ unsigned long calculatedframes = 0, drawedframes = 0;
 int results = 0, packets = 0;
 
 bool entterpressed = false, escpressed = false, spacepressed = false;
+bool tabpidetty = false;
 int luetaan = 0;
 unsigned char luettunappi = 0;
 unsigned char modifier = 0;

@@ -1,5 +1,5 @@
 // The computer pilot's two measurements that the rest of its thinking rests on, open to tests:
-// whom it hunts and where it aims.
+// whom it hunts and where it aims; and one frame of its rules without the objective layer.
 #ifndef PLAYER_AI_H
 #define PLAYER_AI_H
 

@@ -119,12 +119,12 @@ int Sets::arvo(const char* data, int kohta)
     return std::atoi(digits);
 }
 
-void Sets::nimi(char* target, const char* data)
+void Sets::nimi(char* target, const char* data, int kohta)
 {
     std::memset(target, 0, 21);
     // 20 characters at most, so the name always stays terminated.
-    for (int i = 0; i < 20; i++) {
-        char c = data[7 + i];
+    for (int i = 0; i < 20 && kohta + i < RECORD; i++) {
+        char c = data[kohta + i];
         if (c >= 'A' && c <= 'Z')
             c = c - 'A' + 'a';
         target[i] = c;
@@ -198,14 +198,16 @@ int Sets::loadFile(const char* filename)
         std::memcpy(rec, &data[start], len);
 
         static const char* nickKeys[4] = {"nick1=", "nick2=", "nick3=", "nick4="};
-        // A nickname record (its key right after the line end, where nimi reads from) is a
-        // name and nothing else: a name such as "screenwidth" must not change the width.
+        // A nickname record (its key where the record starts, after the line end if one
+        // leads it: none on the first line, nor after an LF alone) is a name and nothing
+        // else: a name such as "screenwidth" or "fps 5" must not change another setting.
+        int avain = rec[0] == '\n' ? 1 : 0;
         int nimitietue = -1;
         for (int k = 0; k < 4; k++)
-            if (std::strncmp(rec + 1, nickKeys[k], 6) == 0)
+            if (std::strncmp(rec + avain, nickKeys[k], 6) == 0)
                 nimitietue = k;
         if (nimitietue >= 0) {
-            nimi(nick[nimitietue], rec);
+            nimi(nick[nimitietue], rec, avain + 6);
             if (last)
                 fileluettu = true;
             else

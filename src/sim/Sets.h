@@ -40,7 +40,8 @@ public:
     bool sisaltaa(const char* data, const char* teksti, int pituus);
     int arvo(const char* data);
     int arvo(const char* data, int kohta);
-    void nimi(char* nick, const char* data);
+    // The name from position `kohta` of the record (7: after the line end and the key).
+    void nimi(char* nick, const char* data, int kohta = 7);
 };
 
 // After a saveFile() that returned 0: one line (no line end) with the reason and the path.

@@ -42,6 +42,7 @@ extern int results, packets;      // game data a network client received
 
 // --- Input ---
 extern bool entterpressed, escpressed, spacepressed;
+extern bool tabpidetty;           // Tab is held: the scoreboard shows
 extern int luetaan;               // text entry: 0 off, >0 reading, 2 = a character arrived
 extern unsigned char luettunappi;
 extern unsigned char modifier;
@@ -101,6 +102,12 @@ void waitFrame();
 // Sets the game's OpenGL, resizable video mode at the desktop depth and reads the real size
 // back into screenwidth/screenheight; on failure says why on standard error and returns false.
 bool asetaVideotila(int width, int height, bool fullscreen);
+// The smallest window the menus and the match still fit in.
+const int PIENIN_LEVEYS = 320;
+const int PIENIN_KORKEUS = 240;
+// Moves a window size within the smallest usable one and the largest SDL and X accept at
+// the desktop depth; true when it had to move.
+bool rajaaIkkunanKoko(int& width, int& height);
 // A data file the game cannot do without is missing or unreadable: name it and stop.
 void missingDataFile(const char* path, const char* why);
 

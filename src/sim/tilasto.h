@@ -1,6 +1,7 @@
-// Match statistics for tools that judge how pilots fare (the headless arena): kills, deaths,
-// deaths by the planet, shots, hits and damage per slot. Nothing is counted unless a tool
-// points `tilasto` at a record, so a normal match pays one null test at each hook.
+// Match statistics: kills, deaths, deaths by the planet, shots, hits and damage per slot, and
+// how each pilot last died for the panels, the kill feed and the scoreboard. Tools that judge
+// how pilots fare (the headless arena) point `tilasto` at a record of their own; a match of
+// the game points it at `ottelunTilasto`. With no record a hook is one null test.
 #ifndef TILASTO_H
 #define TILASTO_H
 
@@ -12,6 +13,20 @@ class Player;
 const int OSUJA_PLANEETTA = -2;
 const int OSUJA_EI = -1;
 
+// What destroyed a pilot: another pilot (`tappaja`), the planet, its own shot, or nothing known
+// (a network client is not told who hit whom).
+enum Kuolinsyy { SYY_TUNTEMATON, SYY_PILOTTI, SYY_PLANEETTA, SYY_OMA };
+
+struct Kuolinilmoitus {
+    int kuollut;      // slot, -1 for an empty entry
+    int tappaja;      // slot, for SYY_PILOTTI
+    Kuolinsyy syy;
+    int freimi;       // the simulation frame of the death
+};
+
+// The kill feed keeps the last four deaths.
+const int SYOTTEEN_PITUUS = 4;
+
 struct Ottelutilasto {
     long tapot[PELAAJIA];
     long kuolemat[PELAAJIA];
@@ -19,10 +34,18 @@ struct Ottelutilasto {
     long laukaukset[PELAAJIA];
     long osumat[PELAAJIA];          // hits on other pilots
     double vahinko[PELAAJIA];       // energy those hits took
-    int viimeinenOsuja[PELAAJIA];   // decides whose kill a death is
+    int viimeinenOsuja[PELAAJIA];   // decides whose kill a death is; the pilot itself: its own shot
+    Kuolinilmoitus viimeisin[PELAAJIA];    // each pilot's last death
+    Kuolinilmoitus syote[SYOTTEEN_PITUUS]; // the last deaths, newest first
+    int alkufreimi;                         // the simulation frame the match started at
 };
 
 extern Ottelutilasto* tilasto;
+// The record of the match being played (local or network), and its start: zeroed, nobody hit.
+extern Ottelutilasto ottelunTilasto;
+void aloitaOttelunTilasto();
+// Nothing counted any more (a tool's run is over).
+void lopetaTilasto();
 
 // A pull of the trigger that fired.
 void tilastoiLaukausSuoraan(const Player& ampuja);

@@ -67,13 +67,11 @@ shot connect_timed_out 3000       # "no answer from 127.0.0.1 in 5 seconds"
 waited=$(( $(now) - t0 ))
 [ "$waited" -ge 4 ] && [ "$waited" -le 12 ] || fail "the connect gave up after $waited s, not about 5"
 press Return                      # press enter to continue..
-shot connect_back_to_menu $new
+back_at connect_back_to_joinmenu "$joinmenu"  # a join that failed leads back to the join menu
 
 # 2. The host says "game started;" and nothing more: Escape leaves the start.
 fake hiljainen
-press Return                      # Join Multiplayer
-shot joinmenu2 $new
-press Return                      # connect
+press Return                      # connect, from the join menu
 i=0
 until grep -q "alku huomattu" "$work/fake_hiljainen.txt"; do
     i=$((i + 1)); [ $i -lt 100 ] || fail "the game never answered the start signal"

@@ -4,7 +4,8 @@
 # typed on each side reaches the other; the host sets up a short match with computer pilots
 # and starts it, both pass the start handshake, play the match to the victory screen on both
 # machines, and go back to the main menu.
-# Screenshots of every stage go into build/net/.
+# Screenshots of every stage go into build/net/. Both games write their debugging lines
+# (ZARNU_DEBUG=1), which tell the stages of the lobby and the start handshake.
 game=$1; xprobe=$2; run=$3; build=$4
 . "$(dirname "$0")/e2e_kit.sh"
 shots=$build/net
@@ -64,14 +65,14 @@ waitfor() { # waitfor FILE PATTERN SECONDS
 
 # The games' output is buffered; stdbuf keeps it line by line so the script can follow it.
 cd "$work/host" || exit 1
-SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
 hostpid=$!
 "$xprobe" size Zarnu 30 > /dev/null || fail "no host window"
 hostwin=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
 [ -n "$hostwin" ] || fail "xdotool does not see the host window"
 
 cd "$work/client" || exit 1
-SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
 clientpid=$!
 i=0
 while :; do
@@ -88,16 +89,32 @@ sleep 2
 
 # Host: Host Multiplayer, one player at this machine ("next").
 tap "$hostwin" Down
+sleep 0.5
+shot "$hostwin" 00_host_mainmenu
 tap "$hostwin" Return
 sleep 0.5
 shot "$hostwin" 01_host_players
 tap "$hostwin" Return
 sleep 0.5
 shot "$hostwin" 02_host_lobby_empty
+# Escape in the slot column leaves the lobby, as in the first column (it acted on row 15 of the
+# first column: the chat screen); then the host comes back.
+tap "$hostwin" Right
+tap "$hostwin" Escape
+sleep 1
+shot "$hostwin" 02_host_lobby_left
+d=$(differ "$shots/net_00_host_mainmenu.png" "$shots/net_02_host_lobby_left.png")
+[ "$d" -lt 20000 ] 2>/dev/null || fail "Escape in the slot column did not leave the lobby ($d pixels from the main menu)"
+tap "$hostwin" Return
+sleep 0.5
+tap "$hostwin" Return
+sleep 0.5
+shot "$hostwin" 02_host_lobby_again
 # Taken between the check and the host's start: the host ends with the error.
 grep -q 'SDLNet_TCP_Open' "$work/host/out.txt" && fail "port 9999 is held by another program: the host could not listen"
 
-# Client: Join Multiplayer with no host yet: "connect" must show an error and lead back.
+# Client: Join Multiplayer with no host yet: "connect" must show an error and lead back to
+# the join menu.
 taps "$clientwin" Down 2
 tap "$clientwin" Return
 sleep 0.5
@@ -106,10 +123,8 @@ sleep 0.5
 shot "$clientwin" 03_join_no_host
 kill -0 "$clientpid" 2>/dev/null || fail "the client ended on an empty host"
 tap "$clientwin" Return          # press enter to continue..
-sleep 0.3
-# Back in the main menu, still on Join Multiplayer: type the host, the nickname, connect.
-tap "$clientwin" Return
 sleep 0.5
+# Back in the join menu, on "connect": type the host, the nickname, connect.
 shot "$clientwin" 03_join_menu
 taps "$clientwin" Up 4           # connect -> change ip
 tap "$clientwin" Return

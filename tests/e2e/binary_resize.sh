@@ -99,6 +99,24 @@ rss120=$(rss); fds120=$(fds)
 echo "resizes 20 -> 120: resident $rss20 -> $rss120 kB, descriptors $fds20 -> $fds120"
 [ "$fds120" -le "$fds20" ] || fail "descriptors grow with resizes ($fds20 -> $fds120)"
 
+# A drag past what SDL and X take (a surface row of at most 65535 bytes) or down to a sliver:
+# the window gets the nearest size that works, and the game plays on.
+for want in "20000 750 16383x750" "100 100 320x240" "800 600 800x600"; do
+    set -- $want
+    x windowsize "$(zwin)" "$1" "$2"
+    i=0
+    while :; do
+        kill -0 "$pid" 2>/dev/null || { cat err.txt; fail "the game ended after a resize to $1x$2"; }
+        got=$("$xprobe" size Zarnu 5)
+        [ "$got" = "$3" ] && break
+        i=$((i + 1)); [ $i -lt 50 ] || fail "a resize to $1x$2 left the window at $got, not $3"
+        sleep 0.2
+    done
+    sleep 0.5
+    grabpart "$shots/resize_4_clamped_$3.png" "$3+0+0"
+    [ "$(colours "$shots/resize_4_clamped_$3.png")" -gt 50 ] || fail "the window of $3 after a resize to $1x$2 looks blank"
+done
+
 "$xprobe" close Zarnu 5 || fail "close"
 i=0
 while kill -0 "$pid" 2>/dev/null && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done

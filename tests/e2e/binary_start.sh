@@ -63,7 +63,7 @@ startclose()
 
 # Sizes the display cannot give: a 640x480 window, one line naming the file and the size,
 # and the file as it was.
-for wh in 100000x100000 65536x2 20000x600; do
+for wh in 65536x2 20000x600; do
     printf 'screenwidth=%s;\r\nscreenheight=%s;\r\n[]\r\n' "${wh%x*}" "${wh#*x}" > sets.txt
     cp sets.txt sets.before
     startclose "$wh" 640x480
@@ -71,6 +71,25 @@ for wh in 100000x100000 65536x2 20000x600; do
         { cat err.txt; fail "$wh: no line naming sets.txt and the size"; }
     cmp -s sets.txt sets.before || fail "$wh: sets.txt was rewritten"
 done
+
+# Sizes too small to use ("-1" reads as 1): the smallest usable size on that side, said in
+# one line.
+for case in "1 1 320x240" "10 10 320x240" "640 1 640x240" "-1 480 320x480"; do
+    set -- $case
+    printf 'screenwidth=%s;\r\nscreenheight=%s;\r\n[]\r\n' "$1" "$2" > sets.txt
+    startclose "$1x$2" "$3"
+    grep -q "window of \"sets.txt\" is too small; a $3 window is used instead" err.txt ||
+        { cat err.txt; fail "$1x$2: no line naming the small size"; }
+done
+
+# Larger than the desktop: the largest listed mode that fits it, said with both sizes, and
+# the file as it was (this display lists its own size, 1280x1024).
+printf 'screenwidth=100000;\r\nscreenheight=100000;\r\n[]\r\n' > sets.txt
+cp sets.txt sets.before
+startclose "100000x100000" 1280x1024
+grep -qx 'The 100000x100000 window of "sets.txt" does not fit the 1280x1024 display; a 1280x1024 window is used instead' err.txt ||
+    { cat err.txt; fail "100000x100000: no line naming sets.txt, the size and the display"; }
+cmp -s sets.txt sets.before || fail "100000x100000: sets.txt was rewritten"
 
 # A named pipe or a folder in place of the settings: the defaults, said in one line, and no
 # start that blocks for ever on the pipe.
@@ -91,18 +110,31 @@ for t in "$run"/textures/*; do
     if [ -z "$first" ]; then first=${t##*/}; continue; fi
     ln -s "$t" "textures/${t##*/}"
 done
-# The match textures are loaded after the intro: Enter skips it.
-SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt &
-pid=$!
-if "$xprobe" size Zarnu 30 > /dev/null; then
-    w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1)
-    xdotool windowfocus "$w" 2>/dev/null
-    xdotool key --window "$w" Return 2>/dev/null
-fi
-wait $pid; code=$?
+# startskip: starts the game and skips the intro with Enter (the match textures are loaded
+# after it); the exit status is in $code.
+startskip()
+{
+    SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt &
+    pid=$!
+    if "$xprobe" size Zarnu 30 > /dev/null; then
+        w=$(xdotool search --onlyvisible --name '^Zarnu$' 2>/dev/null | head -1)
+        xdotool windowfocus "$w" 2>/dev/null
+        xdotool key --window "$w" Return 2>/dev/null
+    fi
+    wait $pid; code=$?
+}
+startskip
 [ $code -eq 1 ] || { cat err.txt; fail "a missing texture exited $code, not 1"; }
 grep -q "^Cannot load data file \"textures/" err.txt || { cat err.txt; fail "the missing texture is not named"; }
 grep -q "Start the game from its run folder" err.txt && { cat err.txt; fail "a missing file in a present folder blamed the run folder"; }
+# A named pipe in place of that texture is refused as a damaged one is, not read for ever.
+mkfifo "textures/$first"
+t0=$(date +%s)
+startskip
+[ $code -eq 1 ] || { cat err.txt; fail "a texture that is a named pipe exited $code, not 1"; }
+grep -qx "Cannot load data file \"textures/$first\": not a regular file" err.txt ||
+    { cat err.txt; fail "the named pipe texture is not named as such"; }
+[ $(( $(date +%s) - t0 )) -lt 30 ] || fail "the named pipe texture took $(( $(date +%s) - t0 )) s"
 rm -rf textures
 SDL_AUDIODRIVER=dummy timeout 60 "$game" > out.txt 2> err.txt; code=$?
 [ $code -eq 1 ] || { cat err.txt; fail "no textures folder exited $code, not 1"; }

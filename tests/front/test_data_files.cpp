@@ -340,8 +340,12 @@ TEST(DataSettings, DefaultSettingsFileTurnsSoundAndMusicOn)
     ASSERT_NE(sets.loadFile(runPath("sets.txt").c_str()), 0);
     EXPECT_EQ(sets.efects, 1);
     EXPECT_EQ(sets.musics, 1);
-    EXPECT_EQ(sets.width, 640);
-    EXPECT_EQ(sets.playermaara, 2);
+    // A real match at once: pilot 1 at the keys against three computers, in a 1024 x 768 window.
+    EXPECT_EQ(sets.width, 1024);
+    EXPECT_EQ(sets.height, 768);
+    EXPECT_EQ(sets.playermaara, 4);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(sets.ihminen[i], i == 0) << "slot " << i;
     FILE* f = std::fopen(runPath("sets.txt").c_str(), "rb");
     ASSERT_NE(f, nullptr);
     char tail[4] = {0, 0, 0, 0};
@@ -369,9 +373,11 @@ std::string readAll(const std::string& path)
 }
 
 // The generator run in a scratch folder; `before` is written there as sets.txt first
-// (`writeOldDefault`: the file earlier builds shipped, all slots on the first team).
-std::string runMakeSets(const char* before, bool writeOldDefault)
+// (`oldDefault`: a file earlier builds shipped; 1 all slots on the first team, 2 two human
+// pilots of their own teams).
+std::string runMakeSets(const char* before, int oldDefault)
 {
+    const bool writeOldDefault = oldDefault != 0;
     char dir[] = "/tmp/zarnu_makesets_XXXXXX";
     if (!mkdtemp(dir))
         return "mkdtemp failed";
@@ -383,6 +389,8 @@ std::string runMakeSets(const char* before, bool writeOldDefault)
         Sets old;
         old.efects = 1;
         old.musics = 1;
+        for (int i = 0; oldDefault == 2 && i < 16; i++)
+            old.team[i] = i;
         old.saveFile();
         if (chdir(here) != 0)
             return "chdir failed";
@@ -401,8 +409,9 @@ std::string runMakeSets(const char* before, bool writeOldDefault)
 
 TEST(DataSettings, GeneratedDefaultIsAFreeForAllAndKeepsThePlayersFile)
 {
-    for (bool oldDefault : {false, true}) {
-        SCOPED_TRACE(oldDefault ? "the untouched default of earlier builds is replaced" : "no file yet");
+    for (int oldDefault : {0, 1, 2}) {
+        SCOPED_TRACE(oldDefault ? "an untouched default of earlier builds is replaced" : "no file yet");
+        SCOPED_TRACE(oldDefault);
         std::string s = runMakeSets(nullptr, oldDefault);
         for (int i = 1; i <= 16; i++) {
             std::string line = "player" + std::to_string(i) + "team=" + std::to_string(i) + ";\r\n";
@@ -410,11 +419,14 @@ TEST(DataSettings, GeneratedDefaultIsAFreeForAllAndKeepsThePlayersFile)
         }
         EXPECT_NE(s.find("soundeffects=1;\r\n"), std::string::npos);
         EXPECT_NE(s.find("musics=1;\r\n"), std::string::npos);
-        EXPECT_NE(s.find("players=2;\r\n"), std::string::npos);
-        EXPECT_NE(s.find("player5ihmispelaaja=0;\r\n"), std::string::npos);
+        for (const char* line : {"players=4;\r\n", "screenwidth=1024;\r\n", "screenheight=768;\r\n",
+                                 "player1ihmispelaaja=1;\r\n", "player2ihmispelaaja=0;\r\n",
+                                 "player3ihmispelaaja=0;\r\n", "player4ihmispelaaja=0;\r\n",
+                                 "player5ihmispelaaja=0;\r\n"})
+            EXPECT_NE(s.find(line), std::string::npos) << line;
     }
     const char* own = "screenwidth=800;\r\nplayer1team=3;\r\nplayer2team=3;\r\n[]\r\n";
-    EXPECT_EQ(runMakeSets(own, false), own) << "a file the player saved is never rewritten";
+    EXPECT_EQ(runMakeSets(own, 0), own) << "a file the player saved is never rewritten";
 }
 #endif
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Menu.h"
+#include "netav.h"
 #include "scene.h"
 #include "test_menu_maailma.h"
 
@@ -223,6 +224,42 @@ TEST_F(LocalGame, CreditMatchFromTheShippedSettingsIsNotOverOnItsFirstPass)
 #else
     GTEST_SKIP() << "no generated settings file in this configuration";
 #endif
+}
+
+// A network match sets the pilots up from the lobby's slots; the local match after it must
+// have the local set-up again: the settings' pilot count, who is at the keys, the teams.
+TEST_F(LocalGame, ANetworkMatchLeavesNothingInTheNextLocalMatch)
+{
+    const int maara = sets->playermaara;
+    bool ihmiset[PELAAJIA];
+    for (int i = 0; i < PELAAJIA; i++)
+        ihmiset[i] = sets->ihminen[i];
+    for (int i = 0; i < PELAAJIA; i++)
+        sets->ihminen[i] = i == 0;
+    asetaPelaajamaara(4, false);
+    for (int i = 0; i < 4; i++)
+        player[i].tiimi = i == 1 ? 5 : i;  // chosen in the player set-up, not saved
+    // A host lobby with two players at this machine, started.
+    alustaHostLobby(2);
+    playerslots = 16;
+    luoVerkkoPelaajat();
+    ASSERT_EQ(players, 2);
+    ASSERT_TRUE(player[1].ihmispelaaja);
+    hostpeli = false;
+    for (int kohta : {KOHTA_KREDIITTIPELI, KOHTA_SATUNNAISET}) {
+        SCOPED_TRACE(kohta);
+        alustaPaikallinenPeli(kohta);
+        EXPECT_EQ(players, 4);
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(player[i].ihmispelaaja, i == 0) << "slot " << i;
+        EXPECT_EQ(player[0].tiimi, 0);
+        EXPECT_EQ(player[1].tiimi, 5);
+        EXPECT_EQ(player[2].tiimi, 2);
+        EXPECT_EQ(player[3].tiimi, 3);
+    }
+    for (int i = 0; i < PELAAJIA; i++)
+        sets->ihminen[i] = ihmiset[i];
+    asetaPelaajamaara(maara, false);
 }
 
 TEST_F(LocalGame, ObjectiveMatchesEndAtTheScoreLimitAndPlainNever)

@@ -362,6 +362,135 @@ TEST_F(Menu, StartUpVideoModeFallsBackFromARefusedModeTo640x480AndStoresIt)
     kieltaaKoko = false;
 }
 
+TEST_F(Menu, StartUpWindowTooSmallIsRaisedToTheSmallestUsableSize)
+{
+    // "-1" in the file is read as 1: a 1x1 window has no room for a menu.
+    struct {
+        int w, h;
+        int w2, h2;
+    } const tapaukset[] = {
+        {1, 1, 320, 240}, {10, 10, 320, 240}, {640, 1, 640, 240}, {1, 480, 320, 480}, {0, 0, 320, 240},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << t.w << "x" << t.h);
+        sets->width = screenwidth = t.w;
+        sets->height = screenheight = t.h;
+        sets->fullscreen = 0;
+        kieltaaKoko = kieltaaIkkuna = kieltaaPieni = false;
+        pyynnot.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(avaaAloitusVideotila(valeVideotila));
+        std::string virhe = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(pyynnot.size(), 1u);
+        EXPECT_EQ(pyynnot[0].w, t.w2);
+        EXPECT_EQ(pyynnot[0].h, t.h2);
+        EXPECT_EQ(sets->width, t.w2) << "what a later save writes";
+        EXPECT_EQ(sets->height, t.h2);
+        char odotettu[160];
+        std::snprintf(odotettu, sizeof(odotettu),
+                      "The %dx%d window of \"sets.txt\" is too small; a %dx%d window is used instead\n", t.w, t.h,
+                      t.w2, t.h2);
+        EXPECT_EQ(virhe, odotettu);
+    }
+    // The smallest usable size itself is taken as it is, without a word.
+    sets->width = screenwidth = 320;
+    sets->height = screenheight = 240;
+    pyynnot.clear();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(avaaAloitusVideotila(valeVideotila));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(pyynnot.size(), 1u);
+    EXPECT_EQ(pyynnot[0].w, 320);
+}
+
+TEST_F(Menu, AResizeIsKeptWithinWhatTheVideoLayerAccepts)
+{
+    // A row of a surface holds at most 65535 bytes, a window side at most 32767 pixels; the
+    // smallest usable window is 320x240.
+    const int bpp = screenbpp;
+    struct {
+        int bpp, w, h;
+        int w2, h2;
+        bool rajattu;
+    } const tapaukset[] = {
+        {32, 1000, 750, 1000, 750, false},
+        {32, 16383, 600, 16383, 600, false},
+        {32, 16384, 600, 16383, 600, true},
+        {24, 30000, 40000, 21845, 32767, true},
+        {16, 40000, 700, 32767, 700, true},
+        {32, 100, 100, 320, 240, true},
+        {32, 319, 240, 320, 240, true},
+        {32, 320, 239, 320, 240, true},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(testing::Message() << t.w << "x" << t.h << " at " << t.bpp << " bits");
+        screenbpp = t.bpp;
+        int w = t.w, h = t.h;
+        EXPECT_EQ(rajaaIkkunanKoko(w, h), t.rajattu);
+        EXPECT_EQ(w, t.w2);
+        EXPECT_EQ(h, t.h2);
+    }
+    screenbpp = bpp;
+}
+
+// A window larger than the desktop is cut to the largest listed mode that fits both the
+// desktop and the asked size; one that fits, or no mode that does, leaves the size alone.
+TEST_F(Menu, AWindowLargerThanTheDesktopTakesTheLargestListedModeThatFits)
+{
+    SDL_Rect m1280 = {0, 0, 1280, 1024}, m1024 = {0, 0, 1024, 768}, m800 = {0, 0, 800, 600},
+             m640 = {0, 0, 640, 480}, m1600x600 = {0, 0, 1600, 600};
+    SDL_Rect* lista[] = {&m1280, &m1600x600, &m1024, &m800, &m640, nullptr};
+    SDL_Rect* isot[] = {&m1280, nullptr};
+    struct {
+        const char* nimi;
+        SDL_Rect** lista;
+        int tw, th, w, h;
+        bool leikattu;
+        int ow, oh;
+    } const tapaukset[] = {
+        {"fits the desktop", lista, 1280, 1024, 1024, 768, false, 1024, 768},
+        {"exactly the desktop", lista, 1024, 768, 1024, 768, false, 1024, 768},
+        {"an 800 x 600 desktop", lista, 800, 600, 1024, 768, true, 800, 600},
+        {"taller than the desktop only", lista, 1280, 700, 1024, 768, true, 800, 600},
+        {"a wide mode is no larger than the desktop's height allows", lista, 1700, 650, 1920, 1080, true, 1600, 600},
+        {"the largest below the asked size", lista, 1280, 1024, 100000, 100000, true, 1280, 1024},
+        {"no taller than asked", lista, 800, 600, 1024, 500, true, 640, 480},
+        {"no listed mode fits", isot, 800, 600, 1024, 768, false, 1024, 768},
+        {"no list", nullptr, 800, 600, 1024, 768, false, 1024, 768},
+        {"desktop not known", lista, 0, 0, 1024, 768, false, 1024, 768},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        tyopoytaLeveys = t.tw;
+        tyopoytaKorkeus = t.th;
+        int w = t.w, h = t.h;
+        EXPECT_EQ(sovitaTyopoydalle(t.lista, w, h), t.leikattu);
+        EXPECT_EQ(w, t.ow);
+        EXPECT_EQ(h, t.oh);
+    }
+    // At start-up: the cut window is opened, said and kept in the record, not in the file.
+    tyopoytaLeveys = 800;
+    tyopoytaKorkeus = 600;
+    modes = lista;
+    sets->width = screenwidth = 1024;
+    sets->height = screenheight = 768;
+    sets->fullscreen = 0;
+    pyynnot.clear();
+    std::remove("sets.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(avaaAloitusVideotila(valeVideotila));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The 1024x768 window of \"sets.txt\" does not fit the 800x600 display; a 800x600 window is used instead\n");
+    ASSERT_EQ(pyynnot.size(), 1u);
+    EXPECT_EQ(pyynnot[0].w, 800);
+    EXPECT_EQ(pyynnot[0].h, 600);
+    EXPECT_EQ(sets->width, 800);
+    EXPECT_EQ(sets->height, 600);
+    EXPECT_EQ(tiedosto("sets.txt"), "");
+    modes = nullptr;
+    tyopoytaLeveys = tyopoytaKorkeus = 0;
+}
+
 TEST_F(Menu, ResolutionStepsThroughTheModesLargestFirst)
 {
     SDL_Rect suuri = {0, 0, 1024, 768}, keski = {0, 0, 800, 600}, pieni = {0, 0, 640, 480};

@@ -21,6 +21,7 @@
 
 #include "chat.h"
 #include "netav.h"
+#include "nethelp.h"
 #include "test_frame_ottelu.h"
 #include "verkko_ottelu.h"
 
@@ -184,6 +185,63 @@ TEST_F(Lobby, EachPilotTakesItsSlotsNameOnBothSides)
     ASSERT_EQ(players, 3);
     for (int p = 0; p < 3; p++)
         EXPECT_STREQ(pelaajanNimi[p], odotetut[p]) << "client, pilot " << p;
+}
+
+// Lines of the captured output that start with `alku`.
+int rivejaAlkaen(const std::string& teksti, const std::string& alku)
+{
+    int n = 0;
+    for (size_t k = 0; k < teksti.size();) {
+        size_t loppu = teksti.find('\n', k);
+        if (loppu == std::string::npos)
+            loppu = teksti.size();
+        if (teksti.compare(k, alku.size(), alku) == 0)
+            n++;
+        k = loppu + 1;
+    }
+    return n;
+}
+
+TEST_F(Lobby, ChatFloodIsLoggedUpToARateThenCounted)
+{
+    // 500 chat lines at once, on the host from a client and on a client from the host: the
+    // log takes a line per message up to its burst, then says how many it left out.
+    // The chat lines are debugging lines: written only with ZARNU_DEBUG=1.
+    setenv("ZARNU_DEBUG", "1", 1);
+    Tavut rivi = Tavut("\x78\xe4\x74", 3) + teksti("vieras    :tulva\nrivi;");
+    for (int puoli = 0; puoli < 2; puoli++) {
+        SCOPED_TRACE(puoli == 0 ? "host" : "client");
+        const std::string alku = puoli == 0 ? "chat from 1: " : "chat: ";
+        SDL_Delay(2100);   // the burst is whole again
+        testing::internal::CaptureStdout();
+        for (int k = 0; k < 500; k++) {
+            Tavut m = rivi;
+            if (puoli == 0)
+                hostNetKasittele(1, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+            else
+                joinwaitKasittele(0, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        }
+        SDL_Delay(250);
+        Tavut m = rivi;
+        if (puoli == 0)
+            hostNetKasittele(1, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        else
+            joinwaitKasittele(0, reinterpret_cast<unsigned char*>(&m[0]), static_cast<int>(m.size()));
+        std::string loki = testing::internal::GetCapturedStdout();
+        int kirjattu = rivejaAlkaen(loki, alku);
+        EXPECT_GE(kirjattu, 20);
+        EXPECT_LE(kirjattu, 25) << "a flood is bounded";
+        EXPECT_EQ(rivejaAlkaen(loki, "(chat: "), 1) << loki.substr(loki.size() > 400 ? loki.size() - 400 : 0);
+        int pois = -1;
+        size_t k = loki.find("(chat: ");
+        if (k != std::string::npos)
+            std::sscanf(loki.c_str() + k, "(chat: %d lines not logged)", &pois);
+        EXPECT_EQ(kirjattu + pois, 501);
+        // A message is one line: its line end is not written out.
+        EXPECT_NE(loki.find(alku + "vieras    :tulva?rivi;\n"), std::string::npos);
+        EXPECT_STREQ(chatbuffer[0], "vieras    :tulva\nrivi;") << "the chat screen still shows every line";
+    }
+    unsetenv("ZARNU_DEBUG");
 }
 
 TEST_F(Lobby, TeamChangesOnlyForOwnSlots)
@@ -358,6 +416,64 @@ TEST_F(Lobby, ChatLineIsShownAndSentToEveryClient)
     EXPECT_TRUE(kunnes([&] { return a.sai(oma) && b.sai(oma); }, {&a, &b}));
 }
 
+// The host's chat tells who joined (once, at the first answer) and who left; nothing of it
+// goes to the clients.
+TEST_F(Lobby, ChatTellsWhoJoinedAndWhoLeft)
+{
+    TestiKlientti a, b;
+    liity(a, {"eka", "toka"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[2] == SLOT_IHMINEN; }, {&a}));
+    EXPECT_STREQ(chatbuffer[1], "           eka joined");
+    EXPECT_STREQ(chatbuffer[0], "           toka joined");
+    a.laheta(pelaajaVastaus({"eka", "toka"}));  // asked again: no new lines
+    liity(b, {"kolmas"});
+    ASSERT_TRUE(kunnes([&] { return mpstatus[3] == SLOT_IHMINEN; }, {&a, &b}));
+    EXPECT_STREQ(chatbuffer[0], "           kolmas joined");
+    EXPECT_STREQ(chatbuffer[1], "           toka joined");
+    EXPECT_STREQ(chatbuffer[2], "           eka joined");
+    EXPECT_STREQ(chatbuffer[3], "") << "a repeated answer seats nobody anew";
+    disconnect(yhteysNumero(1));
+    EXPECT_STREQ(chatbuffer[1], "           eka left");
+    EXPECT_STREQ(chatbuffer[0], "           toka left");
+    for (int n = 0; n < 20; n++) {
+        kierros();
+        b.lue();
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(b.saatu.find("kolmas joined"), std::string::npos) << "local lines only";
+    EXPECT_EQ(b.saatu.find("eka left"), std::string::npos);
+}
+
+// The host lobby shows this machine's own addresses: IPv4, never loopback.
+TEST(LobbyOsoitteet, OnlyNonLoopbackIPv4AddressesAreShown)
+{
+    struct {
+        const char* osoite;
+        bool naytetaan;
+    } const tapaukset[] = {{"192.168.1.20", true}, {"10.0.0.1", true}, {"127.0.0.1", false},
+                           {"127.255.0.9", false}, {"0.0.0.0", false}, {"128.0.0.1", true}};
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.osoite);
+        sockaddr_in a = {};
+        a.sin_family = AF_INET;
+        ASSERT_EQ(inet_pton(AF_INET, t.osoite, &a.sin_addr), 1);
+        EXPECT_EQ(naytettavaOsoite(reinterpret_cast<sockaddr*>(&a)), t.naytetaan);
+    }
+    sockaddr_in6 kuusi = {};
+    kuusi.sin6_family = AF_INET6;
+    EXPECT_FALSE(naytettavaOsoite(reinterpret_cast<sockaddr*>(&kuusi)));
+    EXPECT_FALSE(naytettavaOsoite(nullptr));
+    // What this machine has (in a test's own network namespace only loopback: none).
+    char osoitteet[4][OSOITTEEN_PITUUS];
+    const int n = omatOsoitteet(osoitteet, 4);
+    ASSERT_LE(n, 4);
+    for (int i = 0; i < n; i++) {
+        in_addr a;
+        EXPECT_EQ(inet_pton(AF_INET, osoitteet[i], &a), 1) << osoitteet[i];
+        EXPECT_NE(std::string(osoitteet[i]).rfind("127.", 0), 0u) << osoitteet[i];
+    }
+}
+
 // --- The real client code against a scripted host ---
 
 class Klientti : public Ottelu {
@@ -530,6 +646,28 @@ TEST_F(Klientti, LobbyStateIsTakenWholeOrNotAtAll)
     EXPECT_EQ(mptiimi[0], 9);
 }
 
+// A client's chat tells the changes of the human slots between lobby states, not the first.
+TEST_F(Klientti, ChatTellsWhoJoinedAndWhoLeftFromTheLobbyStates)
+{
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    alustaChat();
+    hostiLahettaa(lobbyTila(3, 0, 3));
+    ASSERT_TRUE(kunnes([] { return playerslots == 3; }));
+    EXPECT_STREQ(chatbuffer[0], "") << "who is there at first is no news";
+    hostiLahettaa(lobbyTila(4, 0, 3));
+    ASSERT_TRUE(kunnes([] { return playerslots == 4; }));
+    EXPECT_STREQ(chatbuffer[0], "           pelaaja3 joined");
+    EXPECT_STREQ(chatbuffer[1], "");
+    hostiLahettaa(lobbyTila(2, 0, 2));  // slot 0 now a computer, 2 and 3 gone
+    ASSERT_TRUE(kunnes([] { return playerslots == 2; }));
+    EXPECT_STREQ(chatbuffer[2], "           pelaaja0 left");
+    EXPECT_STREQ(chatbuffer[1], "           pelaaja2 left");
+    EXPECT_STREQ(chatbuffer[0], "           pelaaja3 left");
+    hostiLahettaa(lobbyTila(2, 0, 2));
+    kierroksia(5);
+    EXPECT_STREQ(chatbuffer[3], "           pelaaja3 joined") << "the same state again tells nothing";
+}
+
 TEST_F(Klientti, RefusalAndQuitEndTheLobby)
 {
     ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
@@ -614,6 +752,13 @@ TEST_F(Klientti, MatchMessagesBeforeTheStartAreDroppedAndWhatFollowsIsHandled)
         EXPECT_STREQ(chatbuffer[0], "host      :hei;");
         EXPECT_EQ(joinsoketti.saapuneita, 0);
     }
+    // The fragment and what follows it in one read: only the fragment goes.
+    alustaJoinLobby();
+    alustaChat();
+    hostiLahettaa(Tavut("pal\x02\x10\x20", 6) + Tavut("\x78\xe4\x74", 3) + teksti("host      :yhdessa;") +
+                  teksti("quiting..;"));
+    EXPECT_TRUE(kunnes([] { return gamequited; }));
+    EXPECT_STREQ(chatbuffer[0], "host      :yhdessa;");
     // After "kaikki kunnossa" the match is about to begin: its first state waits for it.
     alustaJoinLobby();
     Tavut tila = Tavut("pal\x00\x00\x00\x00\x00\x00\x00\x00plo;\0", 16);

@@ -531,6 +531,22 @@ TEST_F(SetsFile, NicknameRecordSetsOnlyTheName)
              EXPECT_STREQ(s.nick[3], "nick1=x");
              EXPECT_STREQ(s.nick[0], "Player 1");
          }},
+        // The record's key where it starts, whatever the line ends: the first line has no
+        // line end before it, and after an LF alone the next record starts at its key.
+        {"the first line", "nick1=fps 5;\r\n[]\r\n",
+         [](const Sets& s) {
+             EXPECT_STREQ(s.nick[0], "fps 5");
+             EXPECT_EQ(s.fps, 100);
+         }},
+        {"LF line ends", "fps=60;\nnick2=players 16;\nnick3=credits 20;\nnick4=Ab;\n[]\n",
+         [](const Sets& s) {
+             EXPECT_STREQ(s.nick[1], "players 16");
+             EXPECT_STREQ(s.nick[2], "credits 20");
+             EXPECT_STREQ(s.nick[3], "ab");
+             EXPECT_EQ(s.playermaara, 2);
+             EXPECT_EQ(s.credits, 200);
+             EXPECT_EQ(s.fps, 60);
+         }},
         // Not a nickname record (the key is not where the writer puts it): the old rules.
         {"a key found inside another record", "fps=60;\r\nxxnick1=abcdefg;\r\n[]\r\n",
          [](const Sets& s) { EXPECT_STREQ(s.nick[0], "1=abcdefg"); }},

@@ -15,12 +15,16 @@
 #include "glapi.h"
 #include "main.h"
 #include "ohjaimet.h"
+#include "ottelun_tiedot.h"
 #include "scene.h"
 
 namespace {
 
 // The glow every puff of a trail is drawn with.
 const int HEHKU = 18;
+// The smallest a human pilot's plain shot is drawn across, in pixels of a 768-row picture:
+// the sprite's glow fades to its edges, so its lit core is then about 3 pixels.
+const double PIENIN_PATI_PIKSELEINA = 5;
 
 // How one ship's primary projectiles look.
 struct PatiPiirto {
@@ -76,6 +80,16 @@ void lentavat(const Player& p, const PatiPiirto& t)
     if (sets && sets->cammode == 0)
         kamera = kierto(alfa, 0, 0, 1) * kierto(beta, 0, 1, 0) * kierto(-alfa, 0, 0, 1);
     const double s = static_cast<float>(p.alus.patisade);
+    // A human pilot must see its own shots: at least a few pixels across whatever the camera's
+    // distance (the world size, and so every hit, stays the ship's own).
+    double pienin = 0;
+    if (p.ihmispelaaja) {
+        GLint v[4];
+        glGetIntegerv(GL_VIEWPORT, v);
+        const float ppy = pikseliaYksikolle(0, 0, -35);
+        if (ppy > 0)
+            pienin = PIENIN_PATI_PIKSELEINA / 2 * (v[3] / 768.0) / ppy;
+    }
     glColor4f(t.r, t.g, t.b, t.a);
     glBegin(GL_QUADS);
     glNormal3d(kamera.m[0][2], kamera.m[1][2], kamera.m[2][2]);
@@ -84,7 +98,7 @@ void lentavat(const Player& p, const PatiPiirto& t)
         if (q.aika <= 0)
             continue;
         const double a = (q.kulma - 90) * M_PI / 180;
-        kaannetytKulmat(kamera, q.x, q.y, s, std::cos(a), std::sin(a));
+        kaannetytKulmat(kamera, q.x, q.y, std::max(s, pienin), std::cos(a), std::sin(a));
     }
     glEnd();
 }
@@ -264,6 +278,8 @@ void paneelinPaikka(int numero, float& x, float& y)
     y = 10 - RIVIVALI * (numero - SARAKKEESSA * sarake);
 }
 
+} // namespace
+
 void palkki(float x0, float y0, float x1, float y1)
 {
     glBegin(GL_QUADS);
@@ -273,6 +289,8 @@ void palkki(float x0, float y0, float x1, float y1)
     glVertex3f(x0, y1, 0);
     glEnd();
 }
+
+namespace {
 
 // A bar filled to the share t: green when full, red when empty. A share below 0 (a tank
 // that dipped under empty for a frame) colours as empty instead of giving no number at all.
@@ -375,6 +393,7 @@ void Player::piirraGraffat()
         tekstiEranaan(2.6f, -0.6f, 0, "/", 0.25f);
         tekstiEranaan(2.8f, -0.6f, 0, krediitit, 0.25f);
     }
+    piirraKuolinrivi(*this);
 
     glTranslatef(2, 0, 0);
     glDisable(GL_TEXTURE_2D);

@@ -100,3 +100,18 @@ int mallitasoRuudulla(float sade)
         return TASO_TAYSI;
     return mallitasoPikseleista(sade * skaala * p[5] * 0.5f * static_cast<float>(v[3]) / etaisyys);
 }
+
+float pikseliaYksikolle(float x, float y, float z)
+{
+    GLfloat m[16], p[16];
+    GLint v[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    glGetFloatv(GL_PROJECTION_MATRIX, p);
+    glGetIntegerv(GL_VIEWPORT, v);
+    // The point's distance in front of the eye; a parallel projection has none.
+    const float etaisyys = -(m[2] * x + m[6] * y + m[10] * z + m[14]);
+    if (etaisyys <= 0.01f || p[15] != 0)
+        return 0;
+    const float skaala = std::sqrt(m[0] * m[0] + m[1] * m[1] + m[2] * m[2]);
+    return skaala * p[5] * 0.5f * static_cast<float>(v[3]) / etaisyys;
+}

@@ -13,6 +13,7 @@
 #include "aluspiirto_osat.h"
 #include "glapi.h"
 #include "main.h"
+#include "ottelun_tiedot.h"
 #include "scene.h"
 
 float xrot = 0, yrot = 0, zrot = 0;
@@ -122,6 +123,10 @@ void lentajat()
     for (int i = 0; i < players; i++)
         if (mukana(i) && player[i].kuolema >= 1 && player[i].kuolema <= 199)
             player[i].piirraAlkuSirpaleet();
+    // The markers over the ships at this machine's keys leave the state as they found it.
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    piirraMerkit();
+    glPopAttrib();
 }
 
 // The flower is opaque and its stem opens only under the centre, away from the camera, so
@@ -309,6 +314,15 @@ void piirraKuva()
     sirpaleet(d);
     hud();
     piirraTavoiteGraffat();
+    // Over everything: the kill feed, the objective's goal, the scoreboard under Tab.
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    glDisable(GL_COLOR_MATERIAL);
+    glLoadIdentity();
+    glTranslatef(0, 0, -30);
+    piirraTapposyote();
+    piirraTavoiteRivi();
+    piirraPistetaulu();
+    glPopAttrib();
 }
 
 void drawFrame(int framecount)

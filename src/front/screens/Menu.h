@@ -43,6 +43,9 @@ void palautaProjektio();
 void aloitaValikkoKuva(int taustapaikka, float x0, float y0, float x1, float y1);
 // Red menu text at z = -40.
 void valikkoTeksti(float x, float y, const char* text);
+// A line that tells the key to go on, white and centred at height y of the text plane
+// (below the view's bottom: just above it), in a projection of its own; the GL state is kept.
+void vihjeRivi(const char* teksti, float y = -100);
 // The spinning arrow at (x, y) in arrow space, scaled; `vasemmalle` points it the other way.
 void piirraValikkoNuoli(float x, float y, float sx, float sy, float sz, bool vasemmalle);
 // Where the arrow stands for a row of text at height y.
@@ -68,7 +71,14 @@ typedef bool (*VideotilanAsettaja)(int width, int height, bool fullscreen);
 // else a window. A refused full screen or window falls back to a 640 x 480 window and stores
 // it in the record (not in the file); a refused window says so, naming "sets.txt" and the size.
 // False when no mode could be set.
+// A window larger than the desktop is first cut to the largest listed mode that fits the
+// desktop and the asked size, said on standard error with both sizes.
 bool avaaAloitusVideotila(VideotilanAsettaja aseta);
+// The desktop's size before the game's first mode (0: not known, nothing is cut).
+extern int tyopoytaLeveys, tyopoytaKorkeus;
+// The largest mode of `lista` no larger than leveys x korkeus that fits the desktop, when the
+// asked size does not; false (sizes unchanged) when it fits or no listed mode does.
+bool sovitaTyopoydalle(SDL_Rect** lista, int& leveys, int& korkeus);
 
 // --- Settings menu logic (Menu_asetukset.cpp) ---
 // The values the settings menu edits before they are applied.

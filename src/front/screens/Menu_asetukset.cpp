@@ -23,17 +23,66 @@ int valitseModenumber(SDL_Rect** lista, int leveys)
     return valittu;
 }
 
+int tyopoytaLeveys = 0, tyopoytaKorkeus = 0;
+
+bool sovitaTyopoydalle(SDL_Rect** lista, int& leveys, int& korkeus)
+{
+    if (tyopoytaLeveys <= 0 || tyopoytaKorkeus <= 0 || (leveys <= tyopoytaLeveys && korkeus <= tyopoytaKorkeus))
+        return false;
+    int parasW = 0, parasH = 0;
+    for (int i = 0; lista && lista[i]; i++) {
+        const int w = lista[i]->w, h = lista[i]->h;
+        if (w <= leveys && h <= korkeus && w <= tyopoytaLeveys && h <= tyopoytaKorkeus && w * h > parasW * parasH) {
+            parasW = w;
+            parasH = h;
+        }
+    }
+    if (parasW == 0)
+        return false;
+    leveys = parasW;
+    korkeus = parasH;
+    return true;
+}
+
 bool avaaAloitusVideotila(VideotilanAsettaja aseta)
 {
     bool kokoNaytto = sets->fullscreen > 0;
-    int leveys = screenwidth, korkeus = screenheight;
-    if (aseta(leveys, korkeus, kokoNaytto))
+    const int pyydettyLeveys = screenwidth, pyydettyKorkeus = screenheight;
+    int leveys = pyydettyLeveys, korkeus = pyydettyKorkeus;
+    // A sliver of a window ("-1" in the file reads as 1) has no room for a menu: the smallest
+    // usable size on that side, kept in the record as the fallbacks below are.
+    if (leveys < PIENIN_LEVEYS || korkeus < PIENIN_KORKEUS) {
+        leveys = leveys < PIENIN_LEVEYS ? PIENIN_LEVEYS : leveys;
+        korkeus = korkeus < PIENIN_KORKEUS ? PIENIN_KORKEUS : korkeus;
+        std::fprintf(stderr, "The %dx%d window of \"sets.txt\" is too small; a %dx%d window is used instead\n",
+                     pyydettyLeveys, pyydettyKorkeus, leveys, korkeus);
+    }
+    const int nostettuLeveys = leveys, nostettuKorkeus = korkeus;
+    // A window larger than the desktop would hang off its edges: the largest listed mode
+    // that fits is taken instead, and kept in the record as the fallback below is.
+    if (!kokoNaytto && sovitaTyopoydalle(modes, leveys, korkeus)) {
+        std::fprintf(stderr, "The %dx%d window of \"sets.txt\" does not fit the %dx%d display; a %dx%d window is used instead\n",
+                     pyydettyLeveys, pyydettyKorkeus, tyopoytaLeveys, tyopoytaKorkeus, leveys, korkeus);
+        if (aseta(leveys, korkeus, false)) {
+            sets->width = leveys;
+            sets->height = korkeus;
+            return true;
+        }
+        leveys = nostettuLeveys;
+        korkeus = nostettuKorkeus;
+    }
+    if (aseta(leveys, korkeus, kokoNaytto)) {
+        if (leveys != pyydettyLeveys || korkeus != pyydettyKorkeus) {
+            sets->width = leveys;
+            sets->height = korkeus;
+        }
         return true;
+    }
     // No such mode, or a window the display cannot give: a small window, remembered in the
     // record so that the next save asks for it (the file itself is not written here).
     if (!kokoNaytto)
         std::fprintf(stderr, "The %dx%d window of \"sets.txt\" cannot be opened; a 640x480 window is used instead\n",
-                     leveys, korkeus);
+                     pyydettyLeveys, pyydettyKorkeus);
     if (!aseta(640, 480, false))
         return false;
     sets->width = 640;
@@ -206,7 +255,7 @@ void luoSirpaleet()
         ok = player[i].alkusirpale != nullptr;
     }
     if (!ok) {
-        std::printf("muistibugi\n");
+        std::fprintf(stderr, "Out of memory for the debris of detail level %d\n", sets->detail);
         exitProgram(-1);
     }
 }

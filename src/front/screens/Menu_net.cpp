@@ -1,6 +1,7 @@
 // The host's lobby screens: players at this machine, the lobby, its settings, the start.
 #include <SDL/SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "Menu.h"
@@ -57,20 +58,31 @@ bool tekstinSyottoAskel(char* teksti, int& kohta, int laji)
 void hostMultiplayer()
 {
     suljeHostinSoketit();
+    // A port another program holds passes: the player is told and stays in the game.
+    char syy[160];
     IPaddress osoite;
     if (SDLNet_ResolveHost(&osoite, nullptr, static_cast<Uint16>(verkkoportti)) != 0) {
-        std::printf("SDLNet_ResolveHost: %s\n", SDLNet_GetError());
-        exitProgram(3);
+        std::snprintf(syy, sizeof(syy), "cannot host: %s", SDLNet_GetError());
+        std::fprintf(stderr, "%s\n", syy);
+        naytaHetki(syy);
+        return;
     }
+    errno = 0;
     TCPsocket kuuntelija = SDLNet_TCP_Open(&osoite);
     if (!kuuntelija) {
-        std::printf("SDLNet_TCP_Open: %s\n", SDLNet_GetError());
-        exitProgram(2);
+        if (errno == EADDRINUSE)
+            std::snprintf(syy, sizeof(syy), "cannot host: port %d is in use", verkkoportti);
+        else
+            std::snprintf(syy, sizeof(syy), "cannot host on port %d: %s", verkkoportti, SDLNet_GetError());
+        std::fprintf(stderr, "%s\n", syy);
+        naytaHetki(syy);
+        return;
     }
     tcpsoketit[0].soketti = kuuntelija;
     tila[0] = 1;
     hostMenu();
     suljeHostinSoketit();
+    palautaPaikallisetPilotit();
 }
 
 int montakoHostia()

@@ -24,9 +24,13 @@ JoinToimi joinMenuAskel(int& selection);
 int readip(char* iptext);
 void nikinVaihtoMenu();
 int readnick(char* nick);
-void joinwaitforstart();
+// The client lobby; false when the host turned this machine away (the game is full).
+bool joinwaitforstart();
 void dispErrorFullScreen();
 void dispCustomError(const char* error);
+// A message that goes by itself after a few seconds (or at Enter or Escape), for a condition
+// that passes: a busy port, a join that failed.
+void naytaHetki(const char* teksti);
 
 // --- Chat (Menu_net_chat.cpp) ---
 void chatScreen();
@@ -42,6 +46,8 @@ void drawJoinWait(int selection, int rivi);
 // The nickname menu; `kirjoitetaan` is the line being typed (-1 none).
 void drawNikinVaihtoMenu(int selection, int kirjoitetaan);
 void drawChatScreen(int selection);
+// Its picture without the swap (for tools that read pixels).
+void piirraChatRuutu(int selection);
 // A message and, under it, what to press ("press enter to continue.." or another line).
 void drawVirhe(const char* teksti, const char* alarivi = "press enter to continue..");
 // One pass of the lobby's network service on this side: the host's slot assignment, sockets

@@ -34,6 +34,8 @@ void naytaVirhe(const char* teksti)
     tyhjennaValikkoNapit();
 }
 
+const int HETKI_MS = 4000;
+
 // One picture while the game waits on the host; false when Escape gives up.
 bool odotusKuva(const char* teksti)
 {
@@ -68,6 +70,19 @@ void dispErrorFullScreen()
 void dispCustomError(const char* error)
 {
     naytaVirhe(error);
+}
+
+void naytaHetki(const char* teksti)
+{
+    tyhjennaValikkoNapit();
+    const Uint32 alku = SDL_GetTicks();
+    while (SDL_GetTicks() - alku < static_cast<Uint32>(HETKI_MS) && !entterpressed && !escpressed) {
+        processEvents();
+        odotaValikkoFreimi();
+        drawVirhe(teksti);
+        updateAudio();
+    }
+    tyhjennaValikkoNapit();
 }
 
 int readip(char* iptext)
@@ -193,23 +208,32 @@ void joinMultiplayer()
     char iptext[48];
     for (int& c : connectionstatus)
         c = 0;
-    if (joinMenu(iptext) == 1) {
+    // A join that fails is said for a moment and the join menu comes back for another try;
+    // one the player gave up with Escape leads to the main menu.
+    while (joinMenu(iptext) == 1) {
         // A few seconds for the connection and as many for the greeting; the window is drawn
         // meanwhile and Escape leaves.
         int tulos = yhdistaHostiin(iptext, 5000, yhdistysRuutu);
+        if (tulos == YHDISTYS_PERUTTU || (tulos == YHDISTYS_OK && joinwaitforstart()))
+            break;
+        suljeJoinSoketti();
+        char syy[200];
         if (tulos == YHDISTYS_VIRHE)
-            dispErrorFullScreen();
+            std::snprintf(syy, sizeof(syy), "cannot join: %s", SDLNet_GetError());
         else if (tulos == YHDISTYS_EI_TERVEHDYSTA)
-            dispCustomError("the host did not answer");
-        else if (tulos == YHDISTYS_OK)
-            joinwaitforstart();
+            std::snprintf(syy, sizeof(syy), "cannot join: the host did not answer");
+        else
+            std::snprintf(syy, sizeof(syy), "cannot join: the game is full");
+        std::fprintf(stderr, "%s\n", syy);
+        naytaHetki(syy);
     }
     suljeJoinSoketti();
     joinpeli = false;
+    palautaPaikallisetPilotit();
     tyhjennaValikkoNapit();
 }
 
-void joinwaitforstart()
+bool joinwaitforstart()
 {
     alustaJoinLobby();
     int selection = ODOTA_ASETUKSET;
@@ -236,7 +260,7 @@ void joinwaitforstart()
         if (toimi && sarake == 0) {
             if (selection == ODOTA_POISTU) {
                 tyhjennaValikkoNapit();
-                return;
+                return true;
             }
             if (selection == ODOTA_CHAT)
                 chatScreen();
@@ -248,12 +272,10 @@ void joinwaitforstart()
             lahetaHostille(pyynto, 6);
         }
         kuuntelejoin();
-        if (eimahtunut) {
-            dispCustomError("ei mahtunut mukaan");
-            return;
-        }
+        if (eimahtunut)
+            return false;
         if (gamequited)
-            return;
+            return true;
         if (started2) {
             int aloitus = joinAloitus(aloitusRuutu);
             if (aloitus == ALOITUS_VALMIS) {
@@ -264,7 +286,7 @@ void joinwaitforstart()
             } else if (aloitus == ALOITUS_AIKA) {
                 dispCustomError("the host did not start the match");
             }
-            return;
+            return true;
         }
         odotaValikkoFreimi();
         drawJoinWait(selection, sarake);

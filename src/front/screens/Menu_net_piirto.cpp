@@ -1,8 +1,10 @@
 // The pictures of the network screens: players at this machine, the host lobby and its
 // settings, the join menu, the client lobby, nicknames, chat and the error screen.
 #include <GL/gl.h>
+#include <SDL/SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "Menu.h"
 #include "Menu_net.h"
@@ -11,6 +13,7 @@
 #include "glapi.h"
 #include "main.h"
 #include "netav.h"
+#include "nethelp.h"
 
 namespace {
 
@@ -76,6 +79,19 @@ void drawHostMPMenu(int selection, int rivi)
     for (int i = 0; i < 4; i++)
         valikkoTeksti(-28, 16 - 2.0f * i, kohdat[i]);
     piirraSlotit(-12, -3, 8);
+    // What the joining players type: this machine's own addresses.
+    static char osoitteet[4][OSOITTEEN_PITUUS];
+    static int osoitteita = -1;
+    static Uint32 katsottu = 0;
+    if (osoitteita < 0 || SDL_GetTicks() - katsottu > 5000) {
+        osoitteita = omatOsoitteet(osoitteet, 4);
+        katsottu = SDL_GetTicks();
+    }
+    glColor4f(1, 1, 1, 1);
+    pieniTeksti(-29, 6, osoitteita > 0 ? "join at:" : "join at: no network", 0.45f);
+    for (int i = 0; i < osoitteita; i++)
+        pieniTeksti(-28, 4.8f - 1.2f * i, osoitteet[i], 0.45f);
+    glColor4f(1, 0, 0, 1);
     static const float sarakkeet[] = {-30.5f, -14.5f, -5.5f};
     int s = rivi >= 0 && rivi < 3 ? rivi : 0;
     nuoli(sarakkeet[s], 16 - 2.0f * selection);
@@ -156,6 +172,12 @@ void drawNikinVaihtoMenu(int selection, int kirjoitetaan)
 
 void drawChatScreen(int selection)
 {
+    piirraChatRuutu(selection);
+    SDL_GL_SwapBuffers();
+}
+
+void piirraChatRuutu(int selection)
+{
     aloitaValikkoKuva(TAUSTAKUVA, -31, -19.5f, 31, 17.5f);
     // 85 characters must fit across the screen.
     const float koko = 0.36f;
@@ -166,8 +188,15 @@ void drawChatScreen(int selection)
     int alku = vasenkirjain >= 0 && vasenkirjain < KIRJOTUSPITUUS ? vasenkirjain : 0;
     for (int i = 0; i < CHATLEVEYS && alku + i < KIRJOTUSPITUUS && kirjotusbuffer[alku + i]; i++)
         nakyva[i] = kirjotusbuffer[alku + i];
+    // The line being typed, larger than the lines shown, starts clear of the arrow that
+    // marks it and ends in a cursor while it is typed.
+    if (selection == 1) {
+        size_t n = std::strlen(nakyva);
+        if (n < CHATLEVEYS)
+            nakyva[n] = '_';
+    }
     glColor4f(1, 1, 0.4f, 1);
-    pieniTeksti(-30.5f, -14.5f, nakyva, koko);
+    pieniTeksti(-28.3f, -14.5f, nakyva, 0.5f);
     glColor4f(1, 0, 0, 1);
     valikkoTeksti(-26, -17, "write");
     valikkoTeksti(6, -17, "exit");
@@ -175,7 +204,7 @@ void drawChatScreen(int selection)
     static const float y[] = {-17, -14.5f, -17};
     int s = selection >= 0 && selection < 3 ? selection : 0;
     nuoli(x[s], y[s]);
-    lopetaValikkoKuva();
+    paataValikkoKuva();
 }
 
 void drawVirhe(const char* teksti, const char* alarivi)

@@ -65,6 +65,20 @@ void tekstiTila()
 
 } // namespace
 
+void vihjeRivi(const char* teksti, float y)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    glDisable(GL_COLOR_MATERIAL);
+    asetaValikkoProjektio();
+    tekstiTila();
+    glColor4f(1, 1, 1, 1);
+    const float koko = 0.6f;
+    const float leveys = static_cast<float>(2 * koko * gl_pituus(teksti));
+    gl_println(-leveys / 2 + koko, y > -puoliKorkeus() ? y : -puoliKorkeus() + 1.5f, TEKSTI_Z, teksti, koko);
+    palautaProjektio();
+    glPopAttrib();
+}
+
 // The arrow's coordinates are those of the text plane scaled down to its own depth, and it
 // sits a little below the text centre.
 float nuolenY(float tekstiY)

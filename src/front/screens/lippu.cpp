@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "Menu.h"
 #include "Sets.h"
 #include "aikaleimat.h"
 #include "audio.h"
@@ -52,9 +53,10 @@ int eraantynytFreimi()
 
 void loadTexture(const char* filename, unsigned int* nimi)
 {
-    SDL_Surface* kuva = IMG_Load(filename);
+    const char* syy = nullptr;
+    SDL_Surface* kuva = avaaKuva(filename, syy);
     if (!kuva)
-        missingDataFile(filename, IMG_GetError());
+        missingDataFile(filename, syy);
     const SDL_PixelFormat* f = kuva->format;
     const bool rgb = f->BytesPerPixel == 3 && f->Rmask == 0x0000ff && f->Gmask == 0x00ff00 && f->Bmask == 0xff0000;
     if (!rgb || kuva->pitch != ((kuva->w * 3 + 3) & ~3)) {
@@ -124,6 +126,9 @@ void piirraLippuKuva()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     lippuProjektio(screenwidth, screenheight);
     draw();
+    // The intro runs for minutes: after its first two seconds the key that ends it is shown.
+    if (demoframe >= 2 * LIPPU_FPS)
+        vihjeRivi("Enter: skip");
     glFlush();
 }
 

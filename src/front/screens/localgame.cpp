@@ -9,12 +9,14 @@
 #include "ctf.h"
 #include "domination.h"
 #include "main.h"
+#include "netav.h"
 #include "ohjaimet.h"
 #include "ohjainruutu.h"
 #include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
 #include "sieni.h"
+#include "tilasto.h"
 
 int satunnainenAlus()
 {
@@ -42,6 +44,8 @@ void alustaPaikallinenPeli(int kohta)
     nappiohjeAlkaa = currenttime;
     joinpeli = false;
     hostpeli = false;
+    palautaPaikallisetPilotit();
+    aloitaOttelunTilasto();
     float krediitit = static_cast<float>(fullcredits);
     switch (kohta) {
     case KOHTA_SATUNNAISET:

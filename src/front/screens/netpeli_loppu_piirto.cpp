@@ -32,8 +32,10 @@ void piirraNetVoitto(bool hostinRuutu)
     } else {
         piirraVoittoTekstit(v.tiimi, v.krediitit);
     }
+    piirraVoittoTaulu(v.tiimi < 0);
     glEnable(GL_BLEND);
     palautaProjektio();
+    vihjeRivi("Enter: continue");
 }
 
 void drawNetVictoryLoop()

@@ -7,6 +7,7 @@
 #include "Menu.h"
 #include "glapi.h"
 #include "main.h"
+#include "ottelun_tiedot.h"
 #include "peliloppu.h"
 
 namespace {
@@ -44,6 +45,23 @@ void piirraVoittoTekstit(int tiimi, int krediitit)
     }
 }
 
+void piirraVoittoTaulu(bool tasapeli)
+{
+    // Under the team line, above the row of winners: one row per pilot; under the "draw"
+    // in the middle when nobody won.
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glPushMatrix();
+    glTranslatef(0, 0, -40);
+    const float rivivali = players > 8 ? 14.0f / static_cast<float>(players + 1) : 1.6f;
+    const float koko = players > 8 ? 0.35f : 0.45f;
+    piirraPilottitaulu(-11.5f * koko / 0.25f, tasapeli ? -3.0f : 7.0f, rivivali, koko);
+    glPopMatrix();
+    glPopAttrib();
+}
+
 void piirraVoitto(int numero)
 {
     const Voittajat v = laskeVoittajat();
@@ -59,8 +77,10 @@ void piirraVoitto(int numero)
         const bool tavoitepeli = gamemode >= 2 && gamemode <= 4;
         piirraVoittoTekstit(tavoitepeli ? v.tiimi : numero, tavoitepeli ? -1 : v.krediitit);
     }
+    piirraVoittoTaulu(v.maara == 0);
     glEnable(GL_BLEND);
     palautaProjektio();
+    vihjeRivi("Enter: continue");
 }
 
 void drawVictory(int numero)

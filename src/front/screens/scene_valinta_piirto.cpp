@@ -101,6 +101,7 @@ void piirraAlusValinta(int numero, int alusnumero)
         y -= 3;
     }
     palautaProjektio();
+    vihjeRivi("Fire or Enter: buy", 17);
 }
 
 void drawAlusValinta(int numero, int alusnumero)

@@ -19,6 +19,10 @@ void piirraVoittajarivi(const int* paikat, int maara, int rivissa);
 // "team", tiimi + 1, "won", and below "with", the credits, "credits" unless they are negative.
 void piirraVoittoTekstit(int tiimi, int krediitit);
 
+// The per-pilot table of the victory screens, under the team line, or lower for a draw
+// (menu projection set).
+void piirraVoittoTaulu(bool tasapeli);
+
 // What the victory screen shows: the winners in slot order and the credit total.
 struct Voittajat {
     int tiimi;              // objective modes: the winning team, or -1

@@ -1,9 +1,11 @@
 // Chat in the lobby: lines shown, the editor, and lines sent to and from the host.
 #include "chat.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "Sets.h"
+#include "loki.h"
 #include "main.h"
 #include "netav.h"
 
@@ -91,6 +93,38 @@ void alustaChat()
     tyhjennaKirjotusBufferi();
 }
 
+void kirjaaChatRivi(const char* alku, const char* teksti, int pituus)
+{
+    if (!debugPaalla())
+        return;
+    // Lines the log may take now: they come back at CHATLOKI_SEKUNNISSA a second.
+    static double vara = CHATLOKI_PURSKE;
+    static int edellinen = verkkoAika();
+    static int poisjatetty = 0;
+    int nyt = verkkoAika();
+    vara += (nyt - edellinen) * (CHATLOKI_SEKUNNISSA / 1000.0);
+    if (vara > CHATLOKI_PURSKE)
+        vara = CHATLOKI_PURSKE;
+    edellinen = nyt;
+    if (vara < 1) {
+        poisjatetty++;
+        return;
+    }
+    vara -= 1;
+    if (poisjatetty > 0) {
+        std::printf("(chat: %i lines not logged)\n", poisjatetty);
+        poisjatetty = 0;
+    }
+    char rivi[CHATRIVIMAX + 1];
+    int n = 0;
+    for (; n < pituus && n < CHATRIVIMAX && teksti[n]; n++) {
+        unsigned char c = static_cast<unsigned char>(teksti[n]);
+        rivi[n] = c < 32 || c == 127 ? '?' : static_cast<char>(c);
+    }
+    rivi[n] = 0;
+    std::printf("%s%s\n", alku, rivi);
+}
+
 void lisaaRivi(const char* data, int pituus)
 {
     if (pituus <= 0)
@@ -108,6 +142,15 @@ void lisaaRivi(const char* data, int pituus)
         chatbuffer[0][CHATLEVEYS - 1] = 0;
         kohta += osa;
     } while (kohta < pituus);
+}
+
+void lisaaIlmoitus(const char* nimi, const char* mita)
+{
+    char rivi[PAA + CHATLEVEYS];
+    std::memset(rivi, ' ', PAA);
+    const int n = std::snprintf(rivi + PAA, CHATLEVEYS, "%.*s %s", static_cast<int>(strnlen(nimi, 10)), nimi, mita);
+    if (n > 0)
+        lisaaRivi(rivi, PAA + (n < CHATLEVEYS ? n : CHATLEVEYS - 1));
 }
 
 void lahetaRiviKlienteille(const char* teksti, int pituus)

@@ -21,11 +21,21 @@ int kirjotaChatRivi(unsigned char* msg, const char* teksti, int pituus);
 // Adds a line: `data` starts at the nickname, `pituus` counts the bytes from there. The
 // first 11 bytes head every shown line, the rest is cut into parts of 73.
 void lisaaRivi(const char* data, int pituus);
+// A line of this machine's own, never sent: "NAME joined", "NAME left" (`nimi` at most 10
+// bytes, not necessarily terminated), under a blank head.
+void lisaaIlmoitus(const char* nimi, const char* mita);
 // The typed line is finished: to the host, or (on the host) shown and sent to every client.
 void tekstiValmis();
 void lahetaRiviKlienteille(const char* teksti, int pituus);
 void lahetaRiviHostille(const char* teksti, int pituus);
 void alustaChat();
+// A received chat line to standard output (a debugging line: only with ZARNU_DEBUG=1), as one
+// line after `alku` (control characters, a line end among them, written as "?"). The log takes CHATLOKI_PURSKE lines at once and
+// CHATLOKI_SEKUNNISSA a second after that, so a flood cannot fill a disk; the lines left out
+// are counted, and the count goes out before the next line that is written.
+const int CHATLOKI_PURSKE = 20;
+const int CHATLOKI_SEKUNNISSA = 10;
+void kirjaaChatRivi(const char* alku, const char* teksti, int pituus);
 void tyhjennaKirjotusBufferi();
 void tyhjennaChatBufferi();
 void tyhjennaChatRivi(int rivi);

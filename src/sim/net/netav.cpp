@@ -10,6 +10,7 @@
 
 #include "Sets.h"
 #include "chat.h"
+#include "loki.h"
 #include "main.h"
 #include "net.h"
 #include "scene.h"
@@ -130,7 +131,10 @@ void disconnect(int i)
 {
     if (i < 1 || i >= PELAAJIA)
         return;
-    std::printf("socket %i disconnected\n", i);
+    debugRivi("socket %i disconnected\n", i);
+    // The lobby's chat tells who went; a connection that never said whom it brings told nobody.
+    for (int p = 0; p < pelaajiasoketista[i] && p < 4; p++)
+        lisaaIlmoitus(tcpnick[i][p], "left");
     tila[i] = 0;
     irrotaYhteys(tcpsoketit[i]);
     pelaajiasoketista[i] = 0;
@@ -255,7 +259,9 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
     }
     if (result >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
         lisaaRivi(m + 3, result - 3);
-        std::printf("chat from %i: %.*s\n", i, result - 4, m + 3);
+        char alku[24];
+        std::snprintf(alku, sizeof(alku), "chat from %i: ", i);
+        kirjaaChatRivi(alku, m + 3, result - 4);
         for (int k = 1; k < PELAAJIA; k++)
             if (tcpsoketit[k].soketti && tila[k] >= 0)
                 lahetaSoketille(k, msg, result);
@@ -286,11 +292,15 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
                 k.kohta += l;
             }
         }
+        // A first answer seats new players; a repeated one (the host asks until it hears) does not.
+        if (pelaajiasoketista[i] == 0)
+            for (int p = 0; p < c; p++)
+                lisaaIlmoitus(tcpnick[i][p], "joined");
         pelaajiasoketista[i] = c;
-        std::printf("connection %i brings %i players:", i, c);
+        debugRivi("connection %i brings %i players:", i, c);
         for (int p = 0; p < c; p++)
-            std::printf(" \"%.10s\"", tcpnick[i][p]);
-        std::printf("\n");
+            debugRivi(" \"%.10s\"", tcpnick[i][p]);
+        debugRivi("\n");
         return;
     }
     if (result >= 14 && compare(m, "alku huomattu", 14)) {
@@ -357,7 +367,7 @@ void kuuntele()
         }
         if (n == VASTAANOTTO_SULJETTU && !suljettuKerrottu[i]) {
             // It stays listed until its time-out drops it.
-            std::printf("connection %i closed by the client\n", i);
+            debugRivi("connection %i closed by the client\n", i);
             suljettuKerrottu[i] = true;
         }
         puraViestit(y, HOSTILLE, hostNetKasittele, i);
@@ -415,13 +425,47 @@ void hostKaikkiKunnossa()
     for (int i = 1; i < PELAAJIA; i++) {
         if (!yhdistetty(i))
             continue;
-        std::printf("sanottiin %i:lle:\"%s\"\n", i, "kaikki kunnossa;");
+        debugRivi("sanottiin %i:lle:\"%s\"\n", i, "kaikki kunnossa;");
         lahetaTeksti(i, "kaikki kunnossa;");
+    }
+}
+
+namespace {
+
+// The local set-up while a network match holds the pilots.
+struct PaikallisetPilotit {
+    bool talletettu;
+    int players;
+    bool ihminen[PELAAJIA];
+    int tiimi[PELAAJIA];
+};
+PaikallisetPilotit paikalliset = {};
+
+} // namespace
+
+void palautaPaikallisetPilotit()
+{
+    if (!paikalliset.talletettu)
+        return;
+    paikalliset.talletettu = false;
+    players = paikalliset.players;
+    for (int i = 0; i < PELAAJIA; i++) {
+        player[i].numero = i;
+        player[i].ihmispelaaja = paikalliset.ihminen[i];
+        player[i].tiimi = paikalliset.tiimi[i];
     }
 }
 
 void luoVerkkoPelaajat()
 {
+    if (!paikalliset.talletettu) {
+        paikalliset.talletettu = true;
+        paikalliset.players = players;
+        for (int i = 0; i < PELAAJIA; i++) {
+            paikalliset.ihminen[i] = player[i].ihmispelaaja;
+            paikalliset.tiimi[i] = player[i].tiimi;
+        }
+    }
     int k = 0;
     for (int s = 0; s < playerslots && s < PELAAJIA; s++) {
         if (mpstatus[s] != SLOT_CPU && mpstatus[s] != SLOT_IHMINEN)

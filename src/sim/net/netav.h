@@ -86,8 +86,11 @@ void hostAloitusLahetys(int vaihe);
 bool hostAloitusOdottaa(int vaihe);
 // Step 3: "kaikki kunnossa;" to every client.
 void hostKaikkiKunnossa();
-// Step 4 on both sides: the pilots are the computer and human slots in slot order.
+// Step 4 on both sides: the pilots are the computer and human slots in slot order. The local
+// set-up it replaces (pilot count, who is at the keys, teams) is kept for the next local match.
 void luoVerkkoPelaajat();
+// A local match starts: the set-up a network match replaced comes back; nothing otherwise.
+void palautaPaikallisetPilotit();
 // Credits/limit stepping of the host settings (suunta -1 left, +1 right).
 int muutaKrediitteja(int krediitit, int suunta);
 

@@ -12,6 +12,7 @@
 
 #include "Sets.h"
 #include "chat.h"
+#include "loki.h"
 #include "main.h"
 #include "net.h"
 #include "netav.h"
@@ -34,6 +35,32 @@ namespace {
 
 int viimeMoi = 0;
 int viimeSaapunut = 0;   // when bytes last came from the host
+
+// The first lobby state only shows who is there; the later ones are told as changes.
+bool lobbyNahty = false;
+
+bool ihmisena(const char (&taulu)[PELAAJIA][11], const char* nimi)
+{
+    for (int s = 0; s < PELAAJIA; s++)
+        if (taulu[s][0] && std::strncmp(taulu[s], nimi, 10) == 0)
+            return true;
+    return false;
+}
+
+// Names that came into the human slots join; names that are no longer in any leave.
+void kerroTulijatJaLahtijat(const char (&ennen)[PELAAJIA][11])
+{
+    char nyt[PELAAJIA][11] = {};
+    for (int s = 0; s < playerslots && s < PELAAJIA; s++)
+        if (mpstatus[s] == SLOT_IHMINEN)
+            std::memcpy(nyt[s], netnick[s], 11);
+    for (int s = 0; s < PELAAJIA; s++) {
+        if (nyt[s][0] && !ihmisena(ennen, nyt[s]))
+            lisaaIlmoitus(nyt[s], "joined");
+        if (ennen[s][0] && !ihmisena(nyt, ennen[s]))
+            lisaaIlmoitus(ennen[s], "left");
+    }
+}
 
 // A lobby state is taken whole or not at all: every slot and setting is checked first.
 bool kelpaaAlkuRuutu(const unsigned char* msg, int n)
@@ -59,6 +86,11 @@ void otaAlkuRuutu(unsigned char* msg, int n)
 {
     if (!kelpaaAlkuRuutu(msg, n))
         return;
+    // The humans of the last state, to tell this machine's chat who came and who went.
+    char ennen[PELAAJIA][11] = {};
+    for (int s = 0; s < playerslots && s < PELAAJIA; s++)
+        if (mpstatus[s] == SLOT_IHMINEN)
+            std::memcpy(ennen[s], netnick[s], 11);
     Kursori k = kursori(msg, n);
     k.kohta = 6;
     playerslots = lueTavu(k);
@@ -72,6 +104,9 @@ void otaAlkuRuutu(unsigned char* msg, int n)
         lueTavut(k, netnick[s], 11);
         netnick[s][10] = 0;
     }
+    if (lobbyNahty)
+        kerroTulijatJaLahtijat(ennen);
+    lobbyNahty = true;
     AlkuTiedot a;
     lueAlkuTiedot(&a, k);
     gamemode = a.gamemode;
@@ -79,7 +114,7 @@ void otaAlkuRuutu(unsigned char* msg, int n)
     calculatefps = a.fps;
     if (started2) {
         if (!alkujuttusaatu)
-            std::printf("tiimit saatu lopullisesti\n");
+            debugRivi("tiimit saatu lopullisesti\n");
         alkujuttusaatu = true;
     }
 }
@@ -135,7 +170,7 @@ void joinwaitKasittele(int, unsigned char* msg, int result2)
         valmiinaalottamaan = true;
     } else if (result2 >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
         lisaaRivi(m + 3, result2 - 3);
-        std::printf("chat: %.*s\n", result2 - 4, m + 3);
+        kirjaaChatRivi("chat: ", m + 3, result2 - 4);
     }
 }
 
@@ -147,6 +182,7 @@ void alustaJoinLobby()
     alkujuttusaatu = false;
     valmiinaalottamaan = false;
     playerslots = 0;
+    lobbyNahty = false;
     viimeMoi = verkkoAika();
     viimeSaapunut = viimeMoi;
 }
@@ -190,10 +226,10 @@ int joinAloitus(bool (*ruutu)())
             SDL_Delay(2);
             if (gamequited || !lahetaHostille(viestit[vaihe], static_cast<int>(std::strlen(viestit[vaihe])) + 1)) {
                 if (vaihe == 0) {
-                    std::printf("yritettiin sanoa alku huomattu hostille\n");
-                    std::printf("errori1\n");
+                    debugRivi("yritettiin sanoa alku huomattu hostille\n");
+                    debugRivi("errori1\n");
                 } else {
-                    std::printf("errori2:%i\n ", vaihe);
+                    debugRivi("errori2:%i\n ", vaihe);
                 }
                 return ALOITUS_VIRHE;
             }
@@ -325,7 +361,7 @@ int yhdistaHostiin(const char* iptext, int odotus, bool (*odota)())
         }
         break;
     }
-    std::printf("game join singnal not received\n");
+    std::printf("The host did not greet this game: no join\n");
     return YHDISTYS_EI_TERVEHDYSTA;
 }
 
@@ -345,7 +381,7 @@ void readHostFile(char* iptext)
     // Only a regular file: a pipe or a device of that name would hang the menu.
     std::FILE* f = avaaTavallinenTiedosto(omaTiedosto("lasthost.txt").c_str());
     if (!f) {
-        std::printf("lashost.txt not found.\n");
+        debugRivi("lasthost.txt not found.\n");
         iptext[0] = 0;
         return;
     }
@@ -358,7 +394,7 @@ void writeHostFile(const char* iptext)
 {
     // Written whole or not at all: a full disk keeps the host typed last time.
     if (!tallennaOma("lasthost.txt", iptext, strnlen(iptext, 64)))
-        std::printf("cannot open lashost.txt for writing.\n");
+        std::fprintf(stderr, "Cannot write \"lasthost.txt\": %s\n", std::strerror(errno));
 }
 
 void lueTekstiMerkki(char* teksti, int& kohta, unsigned char c, Tekstilaji laji)

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -490,4 +491,29 @@ bool ohitaPeliviesti(Yhteys& y)
     std::memmove(y.saapunut, y.saapunut + j, static_cast<size_t>(y.saapuneita - j));
     y.saapuneita -= j;
     return true;
+}
+
+bool naytettavaOsoite(const sockaddr* osoite)
+{
+    if (!osoite || osoite->sa_family != AF_INET)
+        return false;
+    const uint32_t a = ntohl(reinterpret_cast<const sockaddr_in*>(osoite)->sin_addr.s_addr);
+    return (a >> 24) != 127 && a != 0;
+}
+
+int omatOsoitteet(char (*osoitteet)[OSOITTEEN_PITUUS], int max)
+{
+    ifaddrs* lista = nullptr;
+    if (getifaddrs(&lista) != 0)
+        return 0;
+    int n = 0;
+    for (ifaddrs* i = lista; i && n < max; i = i->ifa_next) {
+        if (!naytettavaOsoite(i->ifa_addr))
+            continue;
+        const in_addr& a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+        if (inet_ntop(AF_INET, &a, osoitteet[n], OSOITTEEN_PITUUS))
+            n++;
+    }
+    freeifaddrs(lista);
+    return n;
 }

@@ -82,4 +82,12 @@ bool ohitaPeliviesti(Yhteys& y);
 // process's descriptors that no connection record holds yet; -1 if none is found.
 int etsiKuvaaja(TCPsocket soketti);
 
+// This machine's own IPv4 addresses, the loopback ones left out, for the host lobby to show
+// what the players who join should type: at most `max`, each a terminated text.
+const int OSOITTEEN_PITUUS = 16;
+int omatOsoitteet(char (*osoitteet)[OSOITTEEN_PITUUS], int max);
+// Whether an interface address is one to show: IPv4 and not loopback.
+struct sockaddr;
+bool naytettavaOsoite(const sockaddr* osoite);
+
 #endif

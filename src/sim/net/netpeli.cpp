@@ -11,11 +11,13 @@
 #include "Player_epadit.h"
 #include "ctf.h"
 #include "domination.h"
+#include "loki.h"
 #include "main.h"
 #include "net.h"
 #include "netav.h"
 #include "scene.h"
 #include "sieni.h"
+#include "tilasto.h"
 
 bool netGameQuit = false;
 void (*netAlusvalinta)(int localplayer, int netplayer) = nullptr;
@@ -230,7 +232,7 @@ void kysyAlukset()
         msg[laskuri] = static_cast<unsigned char>(maara);
         kirjotaTavut(w, "plo;", 5);
         kirjotaTavut(w, "\0\0\0", 3);
-        std::printf("p2a socketille %i, %i pelaajaa\n", c, maara);
+        debugRivi("p2a socketille %i, %i pelaajaa\n", c, maara);
         lahetaSoketille(c, msg, w.kohta);
     }
 }
@@ -417,7 +419,7 @@ void otaPal(unsigned char* msg, int n)
                 continue;
             spiste[i].x = piste.x;
             spiste[i].y = piste.y;
-            std::printf("vastaanotettu sieni:l=%i,x=%f,y=%f\n", i, static_cast<double>(piste.x),
+            debugRivi("vastaanotettu sieni:l=%i,x=%f,y=%f\n", i, static_cast<double>(piste.x),
                         static_cast<double>(piste.y));
         }
     }
@@ -439,6 +441,7 @@ void aloitaHostPeli()
     hostpeli = true;
     joinpeli = false;
     netframe = 0;
+    aloitaOttelunTilasto();
     netGameQuit = false;
     pistepeli = false;
     // The host hands out every ship itself; the frame step must not buy starting ships.
@@ -554,13 +557,13 @@ void hostPeliViesti(int i, unsigned char* msg, int pituus)
         for (int j = 1; j < PELAAJIA; j++) {
             if (!asiakas(j))
                 continue;
-            std::printf("sanottiin %i:lle:\"%s\"\n", j, "kaikki kunnossa;");
+            debugRivi("sanottiin %i:lle:\"%s\"\n", j, "kaikki kunnossa;");
             lahetaSoketille(j, "kaikki kunnossa;", 17);
         }
     } else if (alkaa(msg, pituus, "alusv") && pituus >= 7) {
         int p = static_cast<signed char>(msg[5]);
         int s = static_cast<signed char>(msg[6]);
-        std::printf("clientti %i, pelaaja %i, alus %i\n", i, p, s);
+        debugRivi("clientti %i, pelaaja %i, alus %i\n", i, p, s);
         // Only an answer to this connection's own request counts: anything else would place
         // a pilot that is flying, or one the connection does not steer.
         if (p < 0 || p >= players || s < 0 || s >= ALUKSIA || ohjaaja(p) != i ||
@@ -658,7 +661,7 @@ int kirjotaPal(unsigned char* msg, int koko)
             kirjotaTavu(k, p);
             kirjotaTavu(k, player[p].alus.numero);
             playeruudestaan[p] = UUSI_EI;
-            std::printf("uudestaan pelaaja %i\n", p);
+            debugRivi("uudestaan pelaaja %i\n", p);
         }
     }
 
@@ -732,6 +735,7 @@ void aloitaJoinPeli()
     netframe = netframe2 = 0;
     joinpeli = true;
     hostpeli = false;
+    aloitaOttelunTilasto();
     netGameQuit = false;
     voittoSaapui = false;
     voittoviestinPituus = 0;
@@ -848,7 +852,7 @@ void joinValinnat()
             continue;
         playeruudestaan[l] = UUSI_EI;
         int p = pelaajanumero[l];
-        std::printf("valitaan alus pelaajalle l=%i, n=%i\n", l, p);
+        debugRivi("valitaan alus pelaajalle l=%i, n=%i\n", l, p);
         if (netAlusvalinta) {
             netAlusvalinta(l, p);
             continue;

@@ -64,6 +64,11 @@ void suljeIntro();
 void asetaTavoiteOttelu(int tila);
 // The 16-pilot match after `ruutuja` frames of the real frame step with every trigger held.
 void asetaTulitaistelu(int ruutuja);
+// The first match of a new player: pilot 1 at the keys against three computers on their own
+// teams in mode `tila`, with three deaths in the statistics (pilot 3 by its own shot 4.5 s ago,
+// pilot 4 by the planet 2 s ago and assembling, pilot 2 by pilot 1 just now, still dead) and,
+// in an objective mode, one second since the start.
+void asetaEnsimmainenOttelu(int tila);
 // A finished match for the victory screen: an objective win (tila 2..4) or a credit win (0).
 void asetaVoitto(int tila);
 

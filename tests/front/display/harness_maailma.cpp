@@ -9,6 +9,7 @@
 #include "main.h"
 #include "scene.h"
 #include "sieni.h"
+#include "tilasto.h"
 
 void asetaTavoiteOttelu(int tila)
 {
@@ -85,4 +86,41 @@ void asetaVoitto(int tila)
         else
             player[i].pisteet = i % 2 ? 15.0f * i : -1;
     }
+}
+
+void asetaEnsimmainenOttelu(int tila)
+{
+    players = 4;
+    asetaOttelu(0);
+    gamemode = tila;
+    pistepeli = false;
+    fullcredits = 100;
+    calculatefps = 100;
+    for (int i = 0; i < players; i++) {
+        player[i].ihmispelaaja = i == 0;
+        player[i].tiimi = i;
+        player[i].pisteet = tila >= 2 ? 4.0f * i : 0;
+    }
+    oldframecounter = 1000;
+    aloitaOttelunTilasto();
+    // Pilot 2 by its own shot four and a half seconds ago (fading), pilot 3 by the planet
+    // after a hit of pilot 1's two seconds ago, pilot 1 by pilot 0 just now.
+    struct {
+        int freimi, kuollut, ampuja;
+        bool planeetta;
+    } const kuolemat[] = {{550, 2, 2, false}, {800, 3, 1, true}, {990, 1, 0, false}};
+    for (const auto& k : kuolemat) {
+        oldframecounter = k.freimi;
+        tilastoiOsuma(player[k.ampuja], player[k.kuollut], 12);
+        if (k.planeetta)
+            tilastoiPlaneetta(player[k.kuollut]);
+        tilastoiKuolema(player[k.kuollut]);
+    }
+    oldframecounter = 1000;
+    ottelunTilasto.alkufreimi = tila >= 2 ? 900 : 0;
+    player[1].kuolema = 340;
+    player[3].kuolema = 150;
+    player[3].laitaAlkuSirpaleet();
+    for (int n = 0; n < 40; n++)
+        player[3].laskeAlkuSirpaleet();
 }

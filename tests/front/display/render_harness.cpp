@@ -7,7 +7,9 @@
 #include <string>
 
 #include "Menu.h"
+#include "Menu_net.h"
 #include "Sets.h"
+#include "chat.h"
 #include "harness.h"
 #include "harness_aseet.h"
 #include "main.h"
@@ -18,6 +20,7 @@
 #include "peliloppu.h"
 #include "scene_valinta.h"
 #include "scene_piirra.h"
+#include "tilasto.h"
 
 namespace {
 
@@ -70,6 +73,8 @@ bool verkkoKuvat(const std::string& kansio)
     ok &= talleta(kansio, "net_settings_lobby.png");
 
     asetaVoitto(0);
+    for (int i = 0; i < PELAAJIA; i++)
+        std::snprintf(netnick[i], sizeof(netnick[i]), "pilot %d", i + 1);
     hostpeli = true;
     piirraNetVoitto(true);
     ok &= talleta(kansio, "net_victory_host_team.png");
@@ -91,6 +96,18 @@ bool verkkoKuvat(const std::string& kansio)
     joinpeli = false;
     players = pelaajia;
     gamemode = tila;
+
+    // The lobby's chat while a line is typed, with who joined and left.
+    alustaChat();
+    lisaaIlmoitus("Pilotti", "joined");
+    const char rivi[] = "Pilotti   :hello from the client";
+    lisaaRivi(rivi, sizeof(rivi) - 1);
+    lisaaIlmoitus("Toinen", "left");
+    for (const char* c = "a line being typed"; *c; c++)
+        kirjotaChatMerkki(*c);
+    piirraChatRuutu(1);
+    ok &= talleta(kansio, "net_chat_typing.png");
+    alustaChat();
     return ok;
 }
 
@@ -244,5 +261,23 @@ int main(int argc, char** argv)
 
     avaaIkkuna(1024, 768);
     ok &= intronKuvat(kansio);
+
+    // The first match of a new player: whose ship is whose, why pilots died, the kill feed,
+    // the scoreboard under Tab and an objective's goal line.
+    asetaEnsimmainenOttelu(1);
+    piirraKuva();
+    ok &= talleta(kansio, "match_first_minute.png");
+    tabpidetty = true;
+    piirraKuva();
+    ok &= talleta(kansio, "match_scoreboard.png");
+    tabpidetty = false;
+    asetaEnsimmainenOttelu(3);
+    piirraKuva();
+    ok &= talleta(kansio, "match_goal_capture.png");
+    player[0].pisteet = 100;
+    piirraVoitto(0);
+    ok &= talleta(kansio, "victory_first_match.png");
+    lopetaTilasto();
+    players = PELAAJIA;
     return ok ? 0 : 1;
 }
