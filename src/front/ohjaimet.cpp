@@ -38,7 +38,12 @@ struct Hattusuunta {
 const Hattusuunta hattusuunnat[] = {
     {SDL_HAT_UP, "up"}, {SDL_HAT_RIGHT, "right"}, {SDL_HAT_DOWN, "down"}, {SDL_HAT_LEFT, "left"}};
 
-std::vector<SDL_Joystick*> avoimet;
+// The gamepads found at start-up, in SDL's order (the index is the events' `which`).
+struct Peliohjain {
+    std::string nimi;
+    int akseleita;
+};
+std::vector<Peliohjain> loydetyt;
 
 Sidonta sidonta(int laji, int laite, int koodi, int suunta)
 {
@@ -452,30 +457,41 @@ void avaaPeliohjaimet()
     }
     int n = SDL_NumJoysticks();
     for (int i = 0; i < n; i++) {
+        // Kept open for the run: a closed joystick sends no events.
         SDL_Joystick* j = SDL_JoystickOpen(i);
         if (!j)
             break;
-        avoimet.push_back(j);
-        std::printf("gamepad %d: %s (%d axes, %d hats, %d buttons)\n", i + 1, SDL_JoystickName(i),
+        const char* nimi = SDL_JoystickName(i);
+        lisaaPeliohjain(nimi ? nimi : "gamepad", SDL_JoystickNumAxes(j));
+        std::printf("gamepad %d: %s (%d axes, %d hats, %d buttons)\n", i + 1, nimi ? nimi : "?",
                     SDL_JoystickNumAxes(j), SDL_JoystickNumHats(j), SDL_JoystickNumButtons(j));
     }
     SDL_JoystickEventState(SDL_ENABLE);
 }
 
+void lisaaPeliohjain(const char* nimi, int akseleita)
+{
+    loydetyt.push_back(Peliohjain{nimi, akseleita});
+}
+
+void unohdaPeliohjaimet()
+{
+    loydetyt.clear();
+}
+
 int peliohjaimia()
 {
-    return static_cast<int>(avoimet.size());
+    return static_cast<int>(loydetyt.size());
 }
 
 const char* peliohjaimenNimi(int laite)
 {
-    const char* nimi = laite >= 0 && laite < peliohjaimia() ? SDL_JoystickName(laite) : nullptr;
-    return nimi ? nimi : "gamepad";
+    return laite >= 0 && laite < peliohjaimia() ? loydetyt[laite].nimi.c_str() : "gamepad";
 }
 
 int peliohjaimenAkselit(int laite)
 {
-    return laite >= 0 && laite < peliohjaimia() ? SDL_JoystickNumAxes(avoimet[laite]) : 2;
+    return laite >= 0 && laite < peliohjaimia() ? loydetyt[laite].akseleita : 2;
 }
 
 void lyhytNimi(const Sidonta& s, char* kohde, size_t koko)

@@ -85,8 +85,12 @@ bool tallennaOhjaimet(const Ohjaimet& o);
 
 // --- Gamepads ---
 // Opens every joystick SDL finds (the joystick subsystem is started here), lists them on
-// standard output. Their count and names for the controls screen.
+// standard output and in the list of gamepads found. Their count and names for the controls screen.
 void avaaPeliohjaimet();
+// The list itself: a gamepad added as start-up adds each one found (tests add their own), and
+// emptied.
+void lisaaPeliohjain(const char* nimi, int akseleita);
+void unohdaPeliohjaimet();
 int peliohjaimia();
 const char* peliohjaimenNimi(int laite);
 int peliohjaimenAkselit(int laite);

@@ -42,6 +42,7 @@ protected:
     {
         ohjaimet = oletusOhjaimet();
         kaappaus.paalla = false;
+        unohdaPeliohjaimet();
         std::string t = "rm -rf '" + kansio + "'";
         ASSERT_EQ(std::system(t.c_str()), 0);
     }
@@ -82,6 +83,14 @@ protected:
         e.jbutton.button = static_cast<Uint8>(b);
         e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
         tapahtuma(e);
+    }
+
+    // Enter on the screen: the message it leaves.
+    static std::string enter(OhjainKursori& k)
+    {
+        entterpressed = true;
+        ohjainruudunAskel(k);
+        return k.viesti;
     }
 
     std::string polku(const char* nimi) const { return kansio + "/" + nimi; }
@@ -480,6 +489,51 @@ TEST_F(Ohjaus, TheScreenBindsThePressedInputRefusesADuplicateAndCancels)
     escpressed = true;
     EXPECT_TRUE(ohjainruudunAskel(k));
     EXPECT_EQ(k.rivi, RIVI_TAKAISIN);
+}
+
+TEST_F(Ohjaus, TheDeviceRowStepsThroughTheGamepadsFoundAndPassesOverOneInUse)
+{
+    lisaaPeliohjain("pad with a stick", 2);
+    lisaaPeliohjain("pad with a hat", 0);
+    OhjainKursori k = uusiOhjainKursori();
+    valikkonapit.ylos = 1;
+    ohjainruudunAskel(k);
+    ASSERT_EQ(k.rivi, RIVI_LAITE);
+
+    // Pilot 1 takes gamepad 1 and flies by its stick.
+    EXPECT_EQ(enter(k), "pilot 1: gamepad 1");
+    EXPECT_EQ(ohjaimet.laite[0], 1);
+    EXPECT_TRUE(samaSidonta(ohjaimet.nappi[0][NAPPI_VASEN], Sidonta{SIDONTA_AKSELI, 0, 0, -1}));
+    akseli(0, 0, -20000);
+    EXPECT_EQ(flagsOf(0), 4);
+    akseli(0, 0, 0);
+    send(SDLK_LEFT, true);
+    EXPECT_EQ(flagsOf(0), 0) << "its old key is free";
+    send(SDLK_LEFT, false);
+
+    // Pilot 2's next device would be gamepad 1, which pilot 1 has: it gets gamepad 2, by its hat.
+    valikkonapit.oikea = 1;
+    ohjainruudunAskel(k);
+    EXPECT_EQ(enter(k), "pilot 2: gamepad 2");
+    EXPECT_TRUE(samaSidonta(ohjaimet.nappi[1][NAPPI_VASEN], Sidonta{SIDONTA_HATTU, 1, 0, SDL_HAT_LEFT}));
+    // ...and then its own keys again.
+    EXPECT_EQ(enter(k), "pilot 2: the keyboard, its own keys");
+    EXPECT_EQ(ohjaimet.laite[1], 0);
+    for (int b = 0; b < NAPPEJA; b++)
+        EXPECT_TRUE(samaSidonta(ohjaimet.nappi[1][b], oletusSidonta(1, b))) << napinNimi(b);
+
+    // Pilot 3 has taken Up: pilot 1 goes on to gamepad 2, and from there its keyboard is refused
+    // (naming the holder) and gamepad 1 taken.
+    ohjaimet.nappi[2][NAPPI_KAASU] = nappain(SDLK_UP);
+    valikkonapit.vasen = 1;
+    ohjainruudunAskel(k);
+    EXPECT_EQ(enter(k), "pilot 1: gamepad 2");
+    EXPECT_EQ(enter(k), "pilot 1: gamepad 1");
+    EXPECT_EQ(ohjaimet.laite[0], 1);
+    // With every other device held, the device stays and the refusal is said.
+    asetaPeliohjain(ohjaimet, 3, 1, 0);
+    EXPECT_EQ(enter(k), "up is already pilot 3 thrust: device not changed");
+    EXPECT_EQ(ohjaimet.laite[0], 1);
 }
 
 TEST_F(Ohjaus, AGamepadLayoutTurnsWithTheStickOrTheHat)

@@ -111,8 +111,8 @@ bool verkkoKuvat(const std::string& kansio)
     return ok;
 }
 
-// The controls screen with the default keys, then with pilot 1's thrust on E, pilot 2 on a
-// gamepad, a refused duplicate and a wait for a new input; the local-match menu with the
+// The controls screen with the default keys, then with two gamepads listed, pilot 1's thrust on
+// E, pilot 2 on a gamepad, a refused duplicate and a wait for a new input; the local-match menu with the
 // bindings' compact lines; a match's first seconds with the keys beside the human pilots' panels.
 bool ohjainKuvat(const std::string& kansio)
 {
@@ -123,6 +123,8 @@ bool ohjainKuvat(const std::string& kansio)
     piirraOhjainmenu(k);
     ok &= talleta(kansio, "controls_default.png");
 
+    lisaaPeliohjain("a pad with a stick", 2);
+    lisaaPeliohjain("a pad with a hat only", 0);
     ohjaimet.nappi[0][NAPPI_KAASU] = Sidonta{SIDONTA_NAPPAIN, 0, SDLK_e, 0};
     asetaPeliohjain(ohjaimet, 1, 0, 2);
     ohjaimet.nappi[2][NAPPI_AMPU] = Sidonta{SIDONTA_HATTU, 0, 0, SDL_HAT_UP};
@@ -138,6 +140,7 @@ bool ohjainKuvat(const std::string& kansio)
                                                "Escape cancels");
     piirraOhjainmenu(k);
     ok &= talleta(kansio, "controls_waiting.png");
+    unohdaPeliohjaimet();
 
     const int pelaajia = players;
     players = 3;
