@@ -1,11 +1,11 @@
 #!/bin/sh
 # Start-up of the real game to its first main menu picture, with the intro skipped at once:
 # each run starts build/run/zarnu in a scratch folder (the run folder's settings and data), presses
-# Enter as soon as the window is there and reads the stamps the game writes with ZARNU_KELLO. The
-# time the intro spent waiting for the key (0 when the key was already there) is taken out, so
-# "startup" is launch to first menu picture for a player who skips the intro at once. Prints each
-# run's stages in ms from the launch, then the median, the smallest and the largest. Needs an X
-# display (the game's own drawing) and xdotool:
+# Enter as soon as the window takes keys and reads the stamps the game writes with ZARNU_KELLO.
+# The Enter normally waits for the intro's first pass (intro_wait 0); when it came later, the time
+# the intro waited for it is taken out (and shown), so "startup" is launch to first menu picture
+# for a player who skips the intro at once. Prints each run's stages in ms from the launch, then
+# the median, the smallest and the largest. Needs an X display (the game's own drawing):
 #   xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bench/bench_start.sh [runs] [build folder]
 runs=${1:-10}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,9 +27,10 @@ while [ $i -lt "$runs" ]; do
     alku=$(nyt)
     SDL_AUDIODRIVER=dummy ZARNU_KELLO="$work/kello.txt" "$build/run/zarnu" > out.txt 2>&1 &
     pid=$!
-    "$xprobe" size Zarnu 30 > /dev/null || { kill $pid; echo "no window"; exit 1; }
-    w=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
-    xdotool keydown --window "$w" Return 2>/dev/null; sleep 0.05; xdotool keyup --window "$w" Return 2>/dev/null
+    # Enter as soon as the window takes keys, so it waits for the intro's first pass.
+    k=0
+    while ! grep -q '^window ' kello.txt 2>/dev/null && [ $k -lt 3000 ]; do sleep 0.002; k=$((k + 1)); done
+    "$xprobe" enter Zarnu 30 > /dev/null || { kill $pid; echo "no window"; exit 1; }
     k=0
     while ! grep -q '^menupicture ' kello.txt 2>/dev/null && [ $k -lt 200 ]; do sleep 0.05; k=$((k + 1)); done
     "$xprobe" close Zarnu 5 > /dev/null 2>&1 || kill $pid

@@ -109,8 +109,11 @@ int main(int argc, char** argv)
     player = new Player[PELAAJIA];
     std::printf("musics:%i, effects:%i", musiikkipaalla ? 1 : 0, efektitpaalla ? 1 : 0);
 
-    if (!dserver)
+    if (!dserver) {
         SDL_Init(SDL_INIT_VIDEO);
+        // The pictures decode while the window opens and the intro is set up.
+        esilataaKuvat(lipunKuvat, 2);
+    }
     if (SDLNet_Init() < 0) {
         std::printf("SDLNet_Init: %s\n", SDLNet_GetError());
         std::exit(2);

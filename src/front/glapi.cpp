@@ -7,9 +7,16 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "Alustuksia.h"
 #include "Sets.h"
@@ -75,6 +82,40 @@ const Kuvatiedosto jalkimmaiset[] = {
     {31, "textures/alkukuva.png", "textures/alkukuva_256.png"},
 };
 
+// Image files decoded ahead on a thread of their own, in the order start-up loads them, so that
+// the GL set-up after the intro only uploads them. A taker waits for its file; a file that did
+// not decode there (or is not a regular file, which could block the thread) is left to the
+// taker, who loads it and reports it as ever.
+struct Esikuva {
+    std::string polku;
+    SDL_Surface* kuva = nullptr;
+    bool valmis = false;
+    bool otettu = false;
+};
+struct Esilataus {
+    std::mutex lukko;
+    std::condition_variable valmistui;
+    std::vector<Esikuva> kuvat;
+};
+// Lives for the whole run: the thread may still be decoding when the program ends.
+Esilataus* esilataus = nullptr;
+
+void esilataa(Esilataus* e, std::vector<std::string> polut)
+{
+    for (size_t i = 0; i < polut.size(); i++) {
+        struct stat st;
+        SDL_Surface* kuva = nullptr;
+        if (stat(polut[i].c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            kuva = IMG_Load(polut[i].c_str());
+        {
+            std::lock_guard<std::mutex> l(e->lukko);
+            e->kuvat[i].kuva = kuva;
+            e->kuvat[i].valmis = true;
+        }
+        e->valmistui.notify_all();
+    }
+}
+
 // Slot 0 is never filled, so a ship row's 0 means no texture.
 unsigned int tekstuurista(int paikka)
 {
@@ -97,7 +138,9 @@ void asetaTekstuurit(Alus& a)
 void lataaKuva(int paikka, const char* polku)
 {
     const char* syy = nullptr;
-    SDL_Surface* kuva = avaaKuva(polku, syy);
+    SDL_Surface* kuva = otaEsiladattu(polku);
+    if (!kuva)
+        kuva = avaaKuva(polku, syy);
     if (!kuva)
         missingDataFile(polku, syy);
     const SDL_PixelFormat* f = kuva->format;
@@ -115,9 +158,19 @@ void lataaKuva(int paikka, const char* polku)
     SDL_FreeSurface(kuva);
 }
 
+const char* kuvanPolku(const Kuvatiedosto& k)
+{
+    return (sets && sets->mode256 && k.nimi256) ? k.nimi256 : k.nimi;
+}
+
 void lataaKuva(const Kuvatiedosto& k)
 {
-    lataaKuva(k.paikka, (sets && sets->mode256 && k.nimi256) ? k.nimi256 : k.nimi);
+    lataaKuva(k.paikka, kuvanPolku(k));
+}
+
+const char* fontinPolku()
+{
+    return (sets && sets->mode256) ? "textures/teksti_256.png" : "textures/teksti.png";
 }
 
 void lataaLuminanssi(unsigned int nimi, int koko, const float* texelit)
@@ -193,7 +246,45 @@ void LoadGLFont()
     // A reload in the same context gives the old name back first, so nothing leaks.
     if (texture[28] != 0)
         glDeleteTextures(1, &texture[28]);
-    lataaKuva(28, (sets && sets->mode256) ? "textures/teksti_256.png" : "textures/teksti.png");
+    lataaKuva(28, fontinPolku());
+}
+
+SDL_Surface* otaEsiladattu(const char* polku)
+{
+    if (!esilataus)
+        return nullptr;
+    std::unique_lock<std::mutex> l(esilataus->lukko);
+    for (Esikuva& e : esilataus->kuvat) {
+        if (e.otettu || e.polku != polku)
+            continue;
+        esilataus->valmistui.wait(l, [&e] { return e.valmis; });
+        e.otettu = true;
+        SDL_Surface* kuva = e.kuva;
+        e.kuva = nullptr;
+        return kuva;
+    }
+    return nullptr;
+}
+
+void esilataaKuvat(const char* const* ennen, int ennenMaara)
+{
+    if (esilataus)
+        return;
+    // Start-up loads the font with the catalogue, the intro's own pictures, then the font again
+    // and every slot with the GL set-up.
+    std::vector<std::string> polut = {fontinPolku()};
+    for (int i = 0; i < ennenMaara; i++)
+        polut.push_back(ennen[i]);
+    polut.push_back(fontinPolku());
+    for (const Kuvatiedosto& k : ensimmaiset)
+        polut.push_back(kuvanPolku(k));
+    for (const Kuvatiedosto& k : jalkimmaiset)
+        polut.push_back(kuvanPolku(k));
+    esilataus = new Esilataus();
+    esilataus->kuvat.resize(polut.size());
+    for (size_t i = 0; i < polut.size(); i++)
+        esilataus->kuvat[i].polku = polut[i];
+    std::thread(esilataa, esilataus, polut).detach();
 }
 
 void LoadGLTextures()

@@ -5,6 +5,8 @@
 
 #include "Define.h"
 
+struct SDL_Surface;
+
 // --- Textures (glapi.cpp) ---
 struct SDL_Surface;
 // Decodes an image file, or gives null and the reason in `syy`. Only a regular file is
@@ -104,6 +106,14 @@ void ReSizeGLScene(int width, int height);
 // Fills every texture slot and the catalogue's texture fields; a missing file ends the program.
 void LoadGLTextures();
 void LoadGLFont();
+// Starts decoding, on a thread of its own, the font, the files named in `ennen` (the intro's
+// pictures) and every file LoadGLTextures loads, in that order; start-up calls it once the
+// settings are read, so the decoding runs while the window opens and the intro is set up.
+void esilataaKuvat(const char* const* ennen, int ennenMaara);
+// The decoded image of `polku` from that thread, waiting for it if need be; null when the file
+// is not (or no longer) among them or did not decode there: the caller loads it itself. Each
+// decoded image is handed out once.
+SDL_Surface* otaEsiladattu(const char* polku);
 void generateTeamJuttu(unsigned int* name);
 // Sets the current GL colour to the team's colour; unknown teams are opaque red.
 void valitseVari(int tiimi);

@@ -209,8 +209,8 @@ void kaannaTykki(Player& p)
         p.asekulma += 1.5;
 }
 
-// Thrust for one frame, by the ship's way of flying.
-void tyonna(Player& p, const Lentotapa& t)
+// The push of one frame's thrust on the speed, by the ship's way of flying.
+void tyonto(Player& p, const Lentotapa& t)
 {
     const double s = limakerroin(p);
     const double k = rad(p.kulma);
@@ -223,6 +223,12 @@ void tyonna(Player& p, const Lentotapa& t)
         p.yvauhti += m.tyonto * p.alus.nopeus * s * std::sin(k);
         jarruta(p, m.kitka);
     }
+}
+
+// Thrust for one frame: the push, and the exhaust puff of the lowest detail.
+void tyonna(Player& p, const Lentotapa& t)
+{
+    tyonto(p, t);
     if (sets->detail == 0) {
         p.kaasujalki[0].alpha = 1;
         if (t.piirteet & KAKSOISJALKI)
@@ -230,11 +236,17 @@ void tyonna(Player& p, const Lentotapa& t)
     }
 }
 
+// Degrees one frame of a turning key turns the ship.
+double kaantoAskel(const Player& p)
+{
+    const Suojalento& m = lentomuoto(p);
+    return p.alus.kaantonopeus * limakerroin(p) * m.kaantokerroin / m.kaantojakaja;
+}
+
 // Turning by one key: +1 left, -1 right.
 void kaanna(Player& p, const Lentotapa& t, int suunta)
 {
-    const Suojalento& m = lentomuoto(p);
-    const double d = p.alus.kaantonopeus * limakerroin(p) * m.kaantokerroin / m.kaantojakaja;
+    const double d = kaantoAskel(p);
     if (!joinpeli) {
         p.kulma += suunta * d;
         p.asekulma += suunta * d;
@@ -485,4 +497,29 @@ bool Player::tormaa(double x2, double y2, double sade2, int i)
         b.yvauhti -= j / b.alus.paino * std::sin(theta);
     }
     return true;
+}
+
+void ennustaLento(Player& p, bool kaasunappi, bool vasen, bool oikea)
+{
+    const Lentotapa& t = lentotapa(p.alus);
+    kaasunappi = kaasunappi || (t.piirteet & AINAKAASU);
+    if (kaasunappi || (p.suojapaalla && lentomuoto(p).tyontaa) || (t.piirteet & KAASUKAANTAA))
+        tyonto(p, t);
+    if ((t.piirteet & PYSAHTYY) && !kaasunappi) {
+        p.xvauhti = 0;
+        p.yvauhti = 0;
+    }
+    if (vasen)
+        p.kulma += kaantoAskel(p);
+    if (oikea)
+        p.kulma -= kaantoAskel(p);
+    if (p.kulma > 180)
+        p.kulma -= 360;
+    if (p.kulma < -180)
+        p.kulma += 360;
+    if (!(t.piirteet & VAKIONOPEUS))
+        jarruta(p, 0.0006);
+    seinat(p, t);
+    p.x += p.xvauhti;
+    p.y += p.yvauhti;
 }

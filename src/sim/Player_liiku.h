@@ -54,6 +54,11 @@ struct Lentotapa {
 
 const Lentotapa& lentotapa(const Alus& a);
 
+// A network client's guess of its own ship's next frame from its own keys: the thrust, turning,
+// drag and walls of the flight step on x, y, the speed and the heading, nothing else (no shots,
+// contacts, planet or special); the host's state corrects it.
+void ennustaLento(Player& p, bool kaasunappi, bool vasen, bool oikea);
+
 inline bool onPiirre(const Alus& a, unsigned piirre)
 {
     return (lentotapa(a).piirteet & piirre) != 0;

@@ -25,6 +25,11 @@ done
 for d in textures sounds musics; do
     [ -n "$(ls "$usr/share/zarnu/$d")" ] || fail "share/zarnu/$d is empty"
 done
+# Every program the build puts in the run folder is installed beside the game.
+for program in "$run"/*; do
+    [ -f "$program" ] && [ -x "$program" ] || continue
+    [ -x "$usr/bin/$(basename "$program")" ] || fail "program $(basename "$program") is not installed in bin/"
+done
 # The player's own files of the run folder are never shipped.
 [ ! -e "$usr/share/zarnu/lasthost.txt" ] || fail "lasthost.txt was installed"
 

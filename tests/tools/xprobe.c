@@ -176,7 +176,7 @@ int main(int argc, char** argv)
 {
     const int flying = argc > 1 && strcmp(argv[1], "fly") == 0;
     if (argc < 3 || (flying && argc < 6)) {
-        fprintf(stderr, "usage: xprobe size|close TITLE [seconds]\n"
+        fprintf(stderr, "usage: xprobe size|close|enter TITLE [seconds]\n"
                         "       xprobe fly TITLE TRACEFILE SLOT SECONDS\n");
         return 2;
     }
@@ -211,6 +211,11 @@ int main(int argc, char** argv)
             return 1;
         }
         printf("%dx%d\n", a.width, a.height);
+    } else if (strcmp(argv[1], "enter") == 0) {
+        /* One press and release of Enter, at once: the start-up benchmark skips the intro. */
+        long start = millis();
+        sendKey(d, w, XK_Return, 1, start);
+        sendKey(d, w, XK_Return, 0, start);
     } else if (strcmp(argv[1], "close") == 0) {
         XEvent e;
         memset(&e, 0, sizeof(e));

@@ -54,7 +54,9 @@ int eraantynytFreimi()
 void loadTexture(const char* filename, unsigned int* nimi)
 {
     const char* syy = nullptr;
-    SDL_Surface* kuva = avaaKuva(filename, syy);
+    SDL_Surface* kuva = otaEsiladattu(filename);
+    if (!kuva)
+        kuva = avaaKuva(filename, syy);
     if (!kuva)
         missingDataFile(filename, syy);
     const SDL_PixelFormat* f = kuva->format;
@@ -73,10 +75,12 @@ void loadTexture(const char* filename, unsigned int* nimi)
     SDL_FreeSurface(kuva);
 }
 
+const char* const lipunKuvat[2] = {"textures/ground.png", "textures/alkukuva_256.png"};
+
 void loadTextures()
 {
-    loadTexture("textures/ground.png", &texturet[0]);
-    loadTexture("textures/alkukuva_256.png", &texturet[lipputekstuuri]);
+    loadTexture(lipunKuvat[0], &texturet[0]);
+    loadTexture(lipunKuvat[1], &texturet[lipputekstuuri]);
 }
 
 void Init()

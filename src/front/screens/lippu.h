@@ -23,6 +23,8 @@ void drawPole();
 void drawGround();
 void varjoOperaatio();
 void loadTextures();
+// The intro's pictures: the ground, then the flag.
+extern const char* const lipunKuvat[2];
 void loadTexture(const char* filename, unsigned int* nimi);
 void luoDisplayListat();
 

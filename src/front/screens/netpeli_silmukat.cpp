@@ -6,26 +6,52 @@
 #include <cstdio>
 
 #include "audio.h"
+#include "ennuste.h"
 #include "main.h"
 #include "netav.h"
 #include "peliloppu.h"
 #include "scene.h"
 #include "scene_piirra.h"
+#include "verkkojalki.h"
 
 namespace {
 
-// A client catches up at most this many state messages in one pass; the rest follow in the
-// next passes.
-const int KLIENTIN_KIRIMINEN = 20;
-// A client waits this long for the next state message before its pass goes on without one,
-// so Escape still works when the host has gone silent.
-const int KLIENTIN_ODOTUS_MS = 50;
+// A client catches up at most this many state messages in one pass, so a backlog after an
+// outage is stepped through in a few pictures, not one picture a message. The rest follow in
+// the next passes.
+const int KLIENTIN_KIRIMINEN = 200;
+// While no state message comes, the client's frame step goes on at most this many frames
+// ahead of the messages.
+const int KLIENTIN_ETUMATKA = 10;
+// Clock frames one client pass runs at most: after a stall (the settings menu, a slow
+// picture) the picture goes on from now rather than replaying the missed frames.
+const int KELLON_KIRIMINEN = 10;
 
 void piirra()
 {
     drawedframes++;
     framesdrawn++;
     drawFrame(framecounter);
+}
+
+// The client's picture, drawn where its prediction puts the pilots, and its trace line for
+// the link lab.
+void piirraJoin(const Ennuste& e)
+{
+    Paikat talteen;
+    ennustePiirtoon(e, talteen);
+    piirra();
+    jalkiPiirretty(netframe, e.oma, e.kannettu);
+    ennusteTakaisin(e, talteen);
+}
+
+// The lab times the own thrust key from the moment the game saw it.
+void kaasuJalkeen(bool& edellinen)
+{
+    if (player[0].pylos != edellinen) {
+        edellinen = player[0].pylos;
+        jalkiKaasu(edellinen);
+    }
 }
 
 void settingsEscilla()
@@ -58,35 +84,52 @@ void netHostPeli()
 void netJoinPeli()
 {
     aloitaJoinPeli();
-    unsigned short piirretty = netframe;
+    Ennuste e;
+    aloitaEnnuste(e, omaPilotti(0));
+    bool kaasu = false;
+    const double fps = calculatefps >= 1 ? calculatefps : 100;
+    const Uint32 alku = SDL_GetTicks();
+    int kellossa = 0;
+    unsigned short nahty = netframe;
+    auto kellonFreimit = [&]() {
+        return static_cast<int>(static_cast<double>(SDL_GetTicks() - alku) * fps / 1000) - kellossa;
+    };
     while (!netGameQuit) {
         joinKuuntelePeli();
-        bool piirsi = false;
-        int alku = static_cast<int>(SDL_GetTicks());
-        while (netframe == netframe2 && !netGameQuit && joinsoketti.soketti &&
-               static_cast<int>(SDL_GetTicks()) - alku < KLIENTIN_ODOTUS_MS) {
-            if (!piirsi) {
-                piirra();
-                piirretty = netframe;
-                piirsi = true;
-            }
-            SDL_Delay(2);
+        // The pass runs on the client's own clock; the socket is read while it waits.
+        int freimeja = kellonFreimit();
+        while (freimeja <= 0 && !netGameQuit) {
+            SDL_Delay(1);
             joinKuuntelePeli();
+            freimeja = kellonFreimit();
         }
-        if (!piirsi && static_cast<unsigned short>(netframe - piirretty) > 5) {
-            piirra();
-            piirretty = netframe;
+        if (freimeja > KELLON_KIRIMINEN) {
+            kellossa += freimeja - KELLON_KIRIMINEN;
+            freimeja = KELLON_KIRIMINEN;
         }
-        int uusia = klientinFreimit(netframe, netframe2, KLIENTIN_KIRIMINEN);
+        if (netframe != nahty) {
+            nahty = netframe;
+            ennusteTila(e);
+        }
+        int askelia = klientinAskeleet(netframe, netframe2, freimeja, KLIENTIN_ETUMATKA, KLIENTIN_KIRIMINEN);
         joinValinnat();
-        for (int f = 0; f < uusia && !netGameQuit; f++) {
+        for (int f = 0; f < askelia && !netGameQuit; f++) {
             processEvents();
+            kaasuJalkeen(kaasu);
             lahetaNapitHostille();
             oldframecounter++;
             calculatedframes++;
             calculateFrame(oldframecounter);
         }
+        for (int f = 0; f < freimeja; f++) {
+            const Player& p = player[0];
+            ennusteFreimi(e, static_cast<unsigned char>((p.pylos ? NAPPI_KAASU : 0) | (p.pleft ? NAPPI_VASEN : 0) |
+                                                        (p.pright ? NAPPI_OIKEA : 0)));
+            kellossa++;
+        }
+        piirraJoin(e);
         processEvents();
+        kaasuJalkeen(kaasu);
         updateAudio();
         std::fflush(stdout);
         if (voittoSaapui) {

@@ -18,6 +18,7 @@
 #include "scene.h"
 #include "sieni.h"
 #include "tilasto.h"
+#include "verkkojalki.h"
 
 bool netGameQuit = false;
 void (*netAlusvalinta)(int localplayer, int netplayer) = nullptr;
@@ -313,6 +314,7 @@ void otaPal(unsigned char* msg, int n)
             k.kohta += coordkoko;
     }
     netframe++;
+    jalkiSaapui(netframe);
     int asteroideja = lueTavu(k);
     for (int a = 0; a < asteroideja; a++) {
         int i = lueTavu(k);
@@ -692,6 +694,7 @@ void hostLahetaPeli()
 {
     static unsigned char msg[PELIPUSKURI];
     int n = kirjotaPal(msg, sizeof(msg));
+    jalkiLahetetty(netframe);
     for (int i = 1; i < playerslots && i < PELAAJIA; i++) {
         if (!asiakas(i))
             continue;
