@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ennuste.h"
+#include "loki.h"
 #include "main.h"
 #include "netav.h"
 #include "scene.h"
@@ -82,6 +83,8 @@ void ajaJoinPeli(const JoininKierros& k)
         std::fflush(stdout);
         if (voittoSaapui) {
             suljeJoinSoketti();
+            debugRivi("state messages %u, %u of them with the pilot records\n", static_cast<unsigned>(netframe),
+                      static_cast<unsigned>(koordinaatteja));
             std::printf("network match over: %.8s received, winning team %i (0: none)\n",
                         reinterpret_cast<const char*>(voittoviesti), joininVoitto().tiimi + 1);
             std::fflush(stdout);
