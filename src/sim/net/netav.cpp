@@ -15,6 +15,7 @@
 #include "main.h"
 #include "net.h"
 #include "scene.h"
+#include "tahti.h"
 
 Yhteys tcpsoketit[PELAAJIA];
 int tila[PELAAJIA];
@@ -287,6 +288,8 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
         hostOtaLaajennukset(i, msg, result);
         return;
     }
+    if (hostOtaTahti(i, msg, result))
+        return;
     if (result >= 11 && compare(m, "pelaajia ", 9)) {
         int c = msg[9];   // 0..4: the framing refuses anything else
         // Open slots, and the ones this connection already holds: an answer repeated while
