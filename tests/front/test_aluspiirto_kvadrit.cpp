@@ -1,6 +1,6 @@
-// The model parts' own quadrics against GLU's: the same primitives, vertices, normals and
-// texture coordinates call for call, and the part's transform worked into them as GL would
-// apply it. The GL calls of both are caught here on their way out (no GL context needed).
+// The model parts' own quadrics against GLU's: the same triangles, vertices, normals and
+// texture coordinates, and the part's transform worked into them as GL would apply it. The GL
+// calls of both are caught here on their way out (no GL context needed).
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <dlfcn.h>
@@ -87,6 +87,64 @@ std::vector<Kutsu> kirjaa(const std::function<void()>& piirra)
     return kutsut;
 }
 
+// A corner of a triangle with the normal and texture coordinate GL holds for it.
+struct Kulma {
+    float n[3], t[2], v[3];
+};
+
+// The triangles GL draws for the calls, corner by corner: GL_TRIANGLES as they come, and the
+// strips, fans and quads cut as the software renderer cuts them (the pictures stay the same
+// only with its cut): strip quad a b c d (a b on one edge, c d on the next) into (a, b, d) and
+// (c, a, d), quad a b c d into (a, b, d) and (b, c, d), the fan from its apex.
+std::vector<Kulma> kolmiot(const std::vector<Kutsu>& k, bool vainKolmioita = false)
+{
+    std::vector<Kulma> ulos;
+    Kulma nyt = {{0, 0, 1}, {0, 0}, {0, 0, 0}};
+    std::vector<Kulma> prim;
+    GLenum tila = 0;
+    for (const Kutsu& c : k) {
+        if (c.laji == 'N') {
+            nyt.n[0] = c.a, nyt.n[1] = c.b, nyt.n[2] = c.c;
+        } else if (c.laji == 'T') {
+            nyt.t[0] = c.a, nyt.t[1] = c.b;
+        } else if (c.laji == 'V') {
+            nyt.v[0] = c.a, nyt.v[1] = c.b, nyt.v[2] = c.c;
+            prim.push_back(nyt);
+        } else if (c.laji == 'B') {
+            tila = static_cast<GLenum>(c.a);
+            prim.clear();
+            if (vainKolmioita) {
+                EXPECT_EQ(tila, static_cast<GLenum>(GL_TRIANGLES));
+            }
+        } else {
+            auto kolmio = [&](size_t a, size_t b, size_t d) {
+                ulos.push_back(prim[a]);
+                ulos.push_back(prim[b]);
+                ulos.push_back(prim[d]);
+            };
+            const size_t n = prim.size();
+            if (tila == GL_QUAD_STRIP) {
+                for (size_t i = 0; i + 3 < n; i += 2) {
+                    kolmio(i, i + 1, i + 3);
+                    kolmio(i + 2, i, i + 3);
+                }
+            } else if (tila == GL_TRIANGLE_FAN) {
+                for (size_t i = 1; i + 1 < n; i++)
+                    kolmio(0, i, i + 1);
+            } else if (tila == GL_QUADS) {
+                for (size_t i = 0; i + 3 < n; i += 4) {
+                    kolmio(i, i + 1, i + 3);
+                    kolmio(i + 1, i + 2, i + 3);
+                }
+            } else {
+                for (size_t i = 0; i + 2 < n; i += 3)
+                    kolmio(i, i + 1, i + 2);
+            }
+        }
+    }
+    return ulos;
+}
+
 // A quadric drawn both ways: by GLU and by our own, with or without texture coordinates.
 struct Kvadri {
     const char* nimi;
@@ -127,19 +185,9 @@ std::vector<Kvadri> kvadrit()
     return k;
 }
 
-void vertaa(const std::vector<Kutsu>& glu, const std::vector<Kutsu>& oma)
-{
-    ASSERT_EQ(oma.size(), glu.size());
-    for (size_t i = 0; i < glu.size(); i++) {
-        ASSERT_EQ(oma[i].laji, glu[i].laji) << "call " << i;
-        EXPECT_EQ(oma[i].a, glu[i].a) << "call " << i << " " << glu[i].laji;
-        EXPECT_EQ(oma[i].b, glu[i].b) << "call " << i << " " << glu[i].laji;
-        EXPECT_EQ(oma[i].c, glu[i].c) << "call " << i << " " << glu[i].laji;
-    }
-}
-
-// At the identity our quadrics are GLU's to the last bit, textured or not.
-TEST(OmatKvadrit, SameCallsAsGluAtTheIdentity)
+// At the identity our quadrics draw GLU's triangles to the last bit, normals and texture
+// coordinates too, and nothing but triangles.
+TEST(OmatKvadrit, SameTrianglesAsGluAtTheIdentity)
 {
     GLUquadric* q = gluNewQuadric();
     gluQuadricNormals(q, GLU_SMOOTH);
@@ -149,18 +197,41 @@ TEST(OmatKvadrit, SameCallsAsGluAtTheIdentity)
         osaTekstuuri(tekstuuri);
         for (const Kvadri& k : kvadrit()) {
             SCOPED_TRACE(std::string(k.nimi) + (tekstuuri ? ", textured" : ""));
-            const std::vector<Kutsu> glu = kirjaa([&] { k.glu(q); });
+            const std::vector<Kulma> glu = kolmiot(kirjaa([&] { k.glu(q); }));
+            const std::vector<Kulma> oma = kolmiot(kirjaa(k.oma), true);
             ASSERT_FALSE(glu.empty());
-            vertaa(glu, kirjaa(k.oma));
+            ASSERT_EQ(oma.size(), glu.size());
+            for (size_t i = 0; i < glu.size(); i++) {
+                for (int r = 0; r < 3; r++) {
+                    ASSERT_EQ(oma[i].v[r], glu[i].v[r]) << "corner " << i;
+                    ASSERT_EQ(oma[i].n[r], glu[i].n[r]) << "corner " << i;
+                }
+                for (int r = 0; r < 2 && tekstuuri; r++)
+                    ASSERT_EQ(oma[i].t[r], glu[i].t[r]) << "corner " << i;
+            }
         }
     }
     osaAlusta();
     gluDeleteQuadric(q);
 }
 
-// Under a place, a turn and an uneven scale, each vertex is the transform of GLU's vertex and
-// each normal points along the inverse transpose of GLU's normal, the way GL would turn them
-// (GL_NORMALIZE evens out their lengths); the rest of the calls are untouched.
+// The cut by its numbers: a cylinder of radius 1 and height 2 in four slices is one strip,
+// (0, 1, 0) (0, 1, 2) (1, 0, 0) (1, 0, 2) ... (x = r sin, y = r cos of the slice angle); its first
+// quad gives (0, 1, 0) (0, 1, 2) (1, 0, 2), then (1, 0, 0) (0, 1, 0) (1, 0, 2).
+TEST(OmatKvadrit, StripCutIntoTheRenderersTriangles)
+{
+    osaAlusta();
+    const std::vector<Kulma> k = kolmiot(kirjaa([] { sylinteri(1, 1, 2, 4, 1); }), true);
+    ASSERT_EQ(k.size(), 4u * 6);
+    const float odotus[6][3] = {{0, 1, 0}, {0, 1, 2}, {1, 0, 2}, {1, 0, 0}, {0, 1, 0}, {1, 0, 2}};
+    for (int i = 0; i < 6; i++)
+        for (int r = 0; r < 3; r++)
+            EXPECT_NEAR(k[i].v[r], odotus[i][r], 1e-6f) << "corner " << i << " row " << r;
+}
+
+// Under a place, a turn and an uneven scale, each corner is the transform of GLU's and each
+// normal points along the inverse transpose of GLU's normal, the way GL would turn them
+// (GL_NORMALIZE evens out their lengths).
 TEST(OmatKvadrit, TransformWorkedIntoVerticesAndNormals)
 {
     GLUquadric* q = gluNewQuadric();
@@ -174,38 +245,30 @@ TEST(OmatKvadrit, TransformWorkedIntoVerticesAndNormals)
     const float n[3][3] = {{2, 0, 0}, {0, c / 2, -s / 1.5f}, {0, s / 2, c / 1.5f}};
     for (const Kvadri& k : kvadrit()) {
         SCOPED_TRACE(k.nimi);
-        const std::vector<Kutsu> glu = kirjaa([&] { k.glu(q); });
+        const std::vector<Kulma> glu = kolmiot(kirjaa([&] { k.glu(q); }));
         osaAlusta();
         osaTyonna();
         osaSiirra(t[0], t[1], t[2]);
         osaKierra(30, 1, 0, 0);
         osaSkaalaa(0.5f, 2, 1.5f);
-        const std::vector<Kutsu> oma = kirjaa(k.oma);
+        const std::vector<Kulma> oma = kolmiot(kirjaa(k.oma), true);
         osaPalauta();
         ASSERT_EQ(osaPinonSyvyys(), 0);
         ASSERT_EQ(oma.size(), glu.size());
         for (size_t i = 0; i < glu.size(); i++) {
-            const Kutsu& g = glu[i];
-            const Kutsu& o = oma[i];
-            ASSERT_EQ(o.laji, g.laji) << "call " << i;
-            const float v[3] = {g.a, g.b, g.c};
-            if (g.laji == 'V') {
-                for (int r = 0; r < 3; r++)
-                    EXPECT_NEAR((&o.a)[r], m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2] + t[r], 1e-5f)
-                        << "vertex " << i << " row " << r;
-            } else if (g.laji == 'N') {
-                float odotus[3], pituus = 0, omaPituus = 0;
-                for (int r = 0; r < 3; r++) {
-                    odotus[r] = n[r][0] * v[0] + n[r][1] * v[1] + n[r][2] * v[2];
-                    pituus += odotus[r] * odotus[r];
-                    omaPituus += (&o.a)[r] * (&o.a)[r];
-                }
-                for (int r = 0; r < 3; r++)
-                    EXPECT_NEAR((&o.a)[r] / std::sqrt(omaPituus), odotus[r] / std::sqrt(pituus), 1e-5f)
-                        << "normal " << i << " row " << r;
-            } else {
-                EXPECT_EQ(o.a, g.a) << "call " << i;
+            const float* v = glu[i].v;
+            const float* gn = glu[i].n;
+            float odotus[3], pituus = 0, omaPituus = 0;
+            for (int r = 0; r < 3; r++) {
+                ASSERT_NEAR(oma[i].v[r], m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2] + t[r], 1e-5f)
+                    << "corner " << i << " row " << r;
+                odotus[r] = n[r][0] * gn[0] + n[r][1] * gn[1] + n[r][2] * gn[2];
+                pituus += odotus[r] * odotus[r];
+                omaPituus += oma[i].n[r] * oma[i].n[r];
             }
+            for (int r = 0; r < 3; r++)
+                ASSERT_NEAR(oma[i].n[r] / std::sqrt(omaPituus), odotus[r] / std::sqrt(pituus), 1e-5f)
+                    << "normal " << i << " row " << r;
         }
     }
     gluDeleteQuadric(q);
@@ -214,7 +277,8 @@ TEST(OmatKvadrit, TransformWorkedIntoVerticesAndNormals)
 // The box's faces under a worked example: scale (2, 1, 1), then a quarter turn about z, then
 // a move to (1, 2, 3). The corner (-1, -1, 1) goes to (-2, -1, 1), turns to (1, -2, 1) and lands
 // at (2, 0, 4); the +x face's normal (1, 0, 0) shrinks to (0.5, 0, 0) and turns to (0, 0.5, 0).
-// Back at the identity, the box is the unit box again.
+// drawCube keeps its six quads in one glBegin at the identity (ship 1 and the drawing code place
+// it with GL's matrix); the prism's two triangles and three quads each make one.
 TEST(OmatKvadrit, BoxPlacedByTheStack)
 {
     osaAlusta();
@@ -222,31 +286,32 @@ TEST(OmatKvadrit, BoxPlacedByTheStack)
     osaSiirra(1, 2, 3);
     osaKierra(90, 0, 0, 1);
     osaSkaalaa(2, 1, 1);
-    const std::vector<Kutsu> laatikko = kirjaa(kuutio);
+    const std::vector<Kulma> laatikko = kolmiot(kirjaa(kuutio), true);
     osaPalauta();
-    ASSERT_EQ(laatikko.size(), 1u + 6 * 5 + 1);
-    EXPECT_EQ(laatikko[0].laji, 'B');
-    EXPECT_EQ(laatikko[0].a, static_cast<float>(GL_QUADS));
-    const Kutsu& kulma = laatikko[2];
-    EXPECT_NEAR(kulma.a, 2, 1e-6f);
-    EXPECT_NEAR(kulma.b, 0, 1e-6f);
-    EXPECT_NEAR(kulma.c, 4, 1e-6f);
-    const Kutsu& xNormaali = laatikko[1 + 4 * 5];
-    ASSERT_EQ(xNormaali.laji, 'N');
-    EXPECT_NEAR(xNormaali.a, 0, 1e-6f);
-    EXPECT_NEAR(xNormaali.b, 0.5f, 1e-6f);
-    EXPECT_NEAR(xNormaali.c, 0, 1e-6f);
+    ASSERT_EQ(laatikko.size(), 6u * 6);
+    const float kulma[3] = {2, 0, 4}, xNormaali[3] = {0, 0.5f, 0};
+    for (int r = 0; r < 3; r++) {
+        EXPECT_NEAR(laatikko[0].v[r], kulma[r], 1e-6f);
+        EXPECT_NEAR(laatikko[4 * 6].n[r], xNormaali[r], 1e-6f);
+    }
 
-    const std::vector<Kutsu> yksikko = kirjaa(kuutio);
+    const std::vector<Kutsu> yksikko = kirjaa(drawCube);
+    ASSERT_EQ(yksikko.size(), 1u + 6 * 5 + 1);
+    EXPECT_EQ(yksikko[0].a, static_cast<float>(GL_QUADS));
     EXPECT_EQ(yksikko[2].a, -1);
     EXPECT_EQ(yksikko[2].b, -1);
     EXPECT_EQ(yksikko[2].c, 1);
     EXPECT_EQ(yksikko[21].a, 1);
-    // The prism: its two triangles in one run, then its three quads in another.
-    const std::vector<Kutsu> p = kirjaa(prisma);
+    const std::vector<Kutsu> p = kirjaa(drawTri);
     ASSERT_EQ(p.size(), (1u + 2 * 4 + 1) + (1u + 3 * 5 + 1));
     EXPECT_EQ(p[0].a, static_cast<float>(GL_TRIANGLES));
     EXPECT_EQ(p[10].a, static_cast<float>(GL_QUADS));
+    // The part's prism is drawTri's triangles.
+    const std::vector<Kulma> prismanKulmat = kolmiot(kirjaa(prisma), true), drawTrin = kolmiot(p);
+    ASSERT_EQ(prismanKulmat.size(), drawTrin.size());
+    for (size_t i = 0; i < drawTrin.size(); i++)
+        for (int r = 0; r < 3; r++)
+            EXPECT_EQ(prismanKulmat[i].v[r], drawTrin[i].v[r]) << "corner " << i;
 }
 
 // Pushes and pops nest like GL's, and a part placed after a pop is back in the outer frame.
@@ -262,9 +327,9 @@ TEST(OmatKvadrit, PushAndPopNest)
     osaPalauta();
     osaPalauta();
     EXPECT_EQ(osaPinonSyvyys(), 0);
-    const std::vector<Kutsu> laatikko = kirjaa(kuutio);
-    EXPECT_EQ(laatikko[2].a, -1);
-    EXPECT_EQ(laatikko[2].c, 6);
+    const std::vector<Kulma> laatikko = kolmiot(kirjaa(kuutio), true);
+    EXPECT_EQ(laatikko[0].v[0], -1);
+    EXPECT_EQ(laatikko[0].v[2], 6);
     // A pop too many stays at the bottom.
     osaPalauta();
     EXPECT_EQ(osaPinonSyvyys(), 0);

@@ -102,17 +102,6 @@ void laatikko(float x, float y, float z, float sx, float sy, float sz)
     osaPalauta();
 }
 
-// Lists 0 and 1 are built at the identity, so their vertices are these tables' exactly.
-void drawCube()
-{
-    kuutio();
-}
-
-void drawTri()
-{
-    prisma();
-}
-
 namespace {
 
 void asteroidiLista()

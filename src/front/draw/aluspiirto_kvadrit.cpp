@@ -1,10 +1,13 @@
 // The model parts' own quadrics: GLU's spheres, cylinders and disks vertex for vertex, with the
-// part's place, turn and scale worked into the vertices and normals while the list is compiled.
-// A matrix change in a list ends the renderer's batch of vertices there, so a model of thirty
-// parts placed by glTranslate / glScale cost thirty draws a frame; placed here it is one run.
+// part's place, turn and scale worked into the vertices and normals while the list is compiled,
+// and every strip and fan handed over as plain triangles. The renderer draws a list's run of
+// triangles in one go, however many parts and colours it holds, but it draws each quad strip and
+// each fan on its own and ends the run at every matrix change: a model of twenty parts placed by
+// glTranslate / glScale was some sixty draws a frame, and is one or two now.
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "aluspiirto_osat.h"
 
@@ -63,16 +66,84 @@ void otaMuunnos()
     nm[8] = (a * e - b * d) * r;
 }
 
+// The primitive being emitted, kept until its end and then sent as triangles.
+struct Kulma {
+    float n[3], t[2], v[3];
+};
+std::vector<Kulma> kulmat;
+GLenum primitiivi = GL_TRIANGLES;
+float nytN[3] = {0, 0, 1};
+float nytT[2] = {0, 0};
+
+void aloitaPrimitiivi(GLenum tila)
+{
+    primitiivi = tila;
+    kulmat.clear();
+}
+
 void normaali(float x, float y, float z)
 {
-    glNormal3f(nm[0] * x + nm[3] * y + nm[6] * z, nm[1] * x + nm[4] * y + nm[7] * z,
-               nm[2] * x + nm[5] * y + nm[8] * z);
+    nytN[0] = nm[0] * x + nm[3] * y + nm[6] * z;
+    nytN[1] = nm[1] * x + nm[4] * y + nm[7] * z;
+    nytN[2] = nm[2] * x + nm[5] * y + nm[8] * z;
+}
+
+void tekstuuriKohta(float s, float t)
+{
+    nytT[0] = s;
+    nytT[1] = t;
 }
 
 void karki(float x, float y, float z)
 {
-    glVertex3f(vm[0] * x + vm[4] * y + vm[8] * z + vm[12], vm[1] * x + vm[5] * y + vm[9] * z + vm[13],
-               vm[2] * x + vm[6] * y + vm[10] * z + vm[14]);
+    kulmat.push_back({{nytN[0], nytN[1], nytN[2]},
+                      {nytT[0], nytT[1]},
+                      {vm[0] * x + vm[4] * y + vm[8] * z + vm[12], vm[1] * x + vm[5] * y + vm[9] * z + vm[13],
+                       vm[2] * x + vm[6] * y + vm[10] * z + vm[14]}});
+}
+
+void laheta(const Kulma& k)
+{
+    glNormal3f(k.n[0], k.n[1], k.n[2]);
+    if (tekstuuri)
+        glTexCoord2f(k.t[0], k.t[1]);
+    glVertex3f(k.v[0], k.v[1], k.v[2]);
+}
+
+void kolmio(size_t a, size_t b, size_t c)
+{
+    laheta(kulmat[a]);
+    laheta(kulmat[b]);
+    laheta(kulmat[c]);
+}
+
+// The triangles are the ones the renderer cuts a strip, a fan or a quad into, corner for corner
+// in its order, so the pictures keep their pixels: quad (a, b, c, d) of a strip, from corners
+// a b on one edge and c d on the next, is (a, b, d) and (c, a, d); a quad a b c d is (a, b, d)
+// and (b, c, d); the fan's apex comes first. Each ends on the primitive's last corner, which
+// leaves GL's current normal where the strip or the fan left it.
+void paataPrimitiivi()
+{
+    const size_t n = kulmat.size();
+    glBegin(GL_TRIANGLES);
+    if (primitiivi == GL_QUAD_STRIP) {
+        for (size_t i = 0; i + 3 < n; i += 2) {
+            kolmio(i, i + 1, i + 3);
+            kolmio(i + 2, i, i + 3);
+        }
+    } else if (primitiivi == GL_TRIANGLE_FAN) {
+        for (size_t i = 1; i + 1 < n; i++)
+            kolmio(0, i, i + 1);
+    } else if (primitiivi == GL_QUADS) {
+        for (size_t i = 0; i + 3 < n; i += 4) {
+            kolmio(i, i + 1, i + 3);
+            kolmio(i + 1, i + 2, i + 3);
+        }
+    } else {
+        for (size_t i = 0; i + 2 < n; i += 3)
+            kolmio(i, i + 1, i + 2);
+    }
+    glEnd();
 }
 
 // GLU's caches hold 240 entries; its arguments are clamped to them.
@@ -190,42 +261,42 @@ void pallo(double sade, int viipaleet, int pinot)
         auto apexc = [&](int j) { return j <= viipaleet ? cos2a[j] : 0.0f; };
         float s2 = sin1b[1], zy = cos1b[1], s3 = sin2b[1], c3 = cos2b[1];
         normaali(apexi(0) * sin2b[0], apexc(0) * sin2b[0], cos2b[0]);
-        glBegin(GL_TRIANGLE_FAN);
+        aloitaPrimitiivi(GL_TRIANGLE_FAN);
         karki(0, 0, static_cast<float>(sade));
         for (int i = viipaleet; i >= 0; i--) {
             normaali(sin2a[i] * s3, cos2a[i] * s3, c3);
             karki(s2 * sin1a[i], s2 * cos1a[i], zy);
         }
-        glEnd();
+        paataPrimitiivi();
         s2 = sin1b[pinot - 1];
         zy = cos1b[pinot - 1];
         s3 = sin2b[pinot - 1];
         c3 = cos2b[pinot - 1];
         normaali(apexi(pinot) * sin2b[pinot], apexc(pinot) * sin2b[pinot], cos2b[pinot]);
-        glBegin(GL_TRIANGLE_FAN);
+        aloitaPrimitiivi(GL_TRIANGLE_FAN);
         karki(0, 0, static_cast<float>(-sade));
         for (int i = 0; i <= viipaleet; i++) {
             normaali(sin2a[i] * s3, cos2a[i] * s3, c3);
             karki(s2 * sin1a[i], s2 * cos1a[i], zy);
         }
-        glEnd();
+        paataPrimitiivi();
     }
     for (int j = alku; j < loppu; j++) {
         const float zAla = cos1b[j], zYla = cos1b[j + 1];
         const float s1 = sin1b[j], s2 = sin1b[j + 1];
         const float s3 = sin2b[j + 1], c3 = cos2b[j + 1], s4 = sin2b[j], c4 = cos2b[j];
-        glBegin(GL_QUAD_STRIP);
+        aloitaPrimitiivi(GL_QUAD_STRIP);
         for (int i = 0; i <= viipaleet; i++) {
             normaali(sin2a[i] * s3, cos2a[i] * s3, c3);
             if (tekstuuri)
-                glTexCoord2f(1 - static_cast<float>(i) / viipaleet, 1 - static_cast<float>(j + 1) / pinot);
+                tekstuuriKohta(1 - static_cast<float>(i) / viipaleet, 1 - static_cast<float>(j + 1) / pinot);
             karki(s2 * sin1a[i], s2 * cos1a[i], zYla);
             normaali(sin2a[i] * s4, cos2a[i] * s4, c4);
             if (tekstuuri)
-                glTexCoord2f(1 - static_cast<float>(i) / viipaleet, 1 - static_cast<float>(j) / pinot);
+                tekstuuriKohta(1 - static_cast<float>(i) / viipaleet, 1 - static_cast<float>(j) / pinot);
             karki(s1 * sin1a[i], s1 * cos1a[i], zAla);
         }
-        glEnd();
+        paataPrimitiivi();
     }
 }
 
@@ -261,17 +332,17 @@ void sylinteri(double pohja, double karkiSade, double korkeus, int viipaleet, in
         const float zYla = static_cast<float>((j + 1) * korkeusD / pinot);
         const float rAla = static_cast<float>(pohjaD - erotus * (static_cast<float>(j) / pinot));
         const float rYla = static_cast<float>(pohjaD - erotus * (static_cast<float>(j + 1) / pinot));
-        glBegin(GL_QUAD_STRIP);
+        aloitaPrimitiivi(GL_QUAD_STRIP);
         for (int i = 0; i <= viipaleet; i++) {
             normaali(sin2[i], cos2[i], zNormaali);
             if (tekstuuri)
-                glTexCoord2f(1 - static_cast<float>(i) / viipaleet, static_cast<float>(j) / pinot);
+                tekstuuriKohta(1 - static_cast<float>(i) / viipaleet, static_cast<float>(j) / pinot);
             karki(rAla * sinv[i], rAla * cosv[i], zAla);
             if (tekstuuri)
-                glTexCoord2f(1 - static_cast<float>(i) / viipaleet, static_cast<float>(j + 1) / pinot);
+                tekstuuriKohta(1 - static_cast<float>(i) / viipaleet, static_cast<float>(j + 1) / pinot);
             karki(rYla * sinv[i], rYla * cosv[i], zYla);
         }
-        glEnd();
+        paataPrimitiivi();
     }
 }
 
@@ -307,14 +378,14 @@ void osakiekko(double sisa, double ulko, int viipaleet, int renkaat, double alku
     normaali(0, 0, 1);
     auto tekstuurille = [&](float t, int i) {
         if (tekstuuri)
-            glTexCoord2f(t * sinv[i] + 0.5f, t * cosv[i] + 0.5f);
+            tekstuuriKohta(t * sinv[i] + 0.5f, t * cosv[i] + 0.5f);
     };
     int loppu = renkaat;
     if (sisa == 0) {
         loppu = renkaat - 1;
-        glBegin(GL_TRIANGLE_FAN);
+        aloitaPrimitiivi(GL_TRIANGLE_FAN);
         if (tekstuuri)
-            glTexCoord2f(0.5f, 0.5f);
+            tekstuuriKohta(0.5f, 0.5f);
         karki(0, 0, 0);
         const float r = static_cast<float>(ulkoD - erotus * (static_cast<float>(renkaat - 1) / renkaat));
         const float t = static_cast<float>(r / ulkoD / 2);
@@ -322,20 +393,20 @@ void osakiekko(double sisa, double ulko, int viipaleet, int renkaat, double alku
             tekstuurille(t, i);
             karki(r * sinv[i], r * cosv[i], 0);
         }
-        glEnd();
+        paataPrimitiivi();
     }
     for (int j = 0; j < loppu; j++) {
         const float rAla = static_cast<float>(ulkoD - erotus * (static_cast<float>(j) / renkaat));
         const float rYla = static_cast<float>(ulkoD - erotus * (static_cast<float>(j + 1) / renkaat));
         const float tAla = static_cast<float>(rAla / ulkoD / 2), tYla = static_cast<float>(rYla / ulkoD / 2);
-        glBegin(GL_QUAD_STRIP);
+        aloitaPrimitiivi(GL_QUAD_STRIP);
         for (int i = 0; i <= viipaleet; i++) {
             tekstuurille(tAla, i);
             karki(rAla * sinv[i], rAla * cosv[i], 0);
             tekstuurille(tYla, i);
             karki(rYla * sinv[i], rYla * cosv[i], 0);
         }
-        glEnd();
+        paataPrimitiivi();
     }
 }
 
@@ -365,26 +436,37 @@ const Tahko PRISMA[5] = {
     {{1, 1, 0}, 4, {{1, -1, -1}, {0, 1, -1}, {0, 1, 1}, {1, -1, 1}}},
 };
 
-// The faces of one kind of polygon in one glBegin, as drawCube and drawTri always drew them.
+// A part's faces through its transform, as triangles.
 void tahkot(const Tahko* t, int n)
 {
     otaMuunnos();
-    GLenum tyyppi = 0;
-    bool auki = false;
     for (int i = 0; i < n; i++) {
-        const GLenum tama = t[i].kulmia == 3 ? GL_TRIANGLES : GL_QUADS;
-        if (!auki || tama != tyyppi) {
-            if (auki)
-                glEnd();
-            glBegin(tama);
-            tyyppi = tama;
-            auki = true;
-        }
+        aloitaPrimitiivi(t[i].kulmia == 3 ? GL_TRIANGLES : GL_QUADS);
         normaali(t[i].n[0], t[i].n[1], t[i].n[2]);
         for (int k = 0; k < t[i].kulmia; k++)
             karki(t[i].v[k][0], t[i].v[k][1], t[i].v[k][2]);
+        paataPrimitiivi();
     }
-    if (auki)
+}
+
+// The faces as they are, the triangles and the quads each in one glBegin: lists 0 and 1, which
+// ship 1 and the drawing code place with GL's own matrix.
+void tahkotSellaisinaan(const Tahko* t, int n)
+{
+    GLenum auki = 0;
+    for (int i = 0; i < n; i++) {
+        const GLenum tama = t[i].kulmia == 3 ? GL_TRIANGLES : GL_QUADS;
+        if (tama != auki) {
+            if (auki != 0)
+                glEnd();
+            glBegin(tama);
+            auki = tama;
+        }
+        glNormal3f(t[i].n[0], t[i].n[1], t[i].n[2]);
+        for (int k = 0; k < t[i].kulmia; k++)
+            glVertex3f(t[i].v[k][0], t[i].v[k][1], t[i].v[k][2]);
+    }
+    if (auki != 0)
         glEnd();
 }
 
@@ -398,4 +480,14 @@ void kuutio()
 void prisma()
 {
     tahkot(PRISMA, 5);
+}
+
+void drawCube()
+{
+    tahkotSellaisinaan(KUUTIO, 6);
+}
+
+void drawTri()
+{
+    tahkotSellaisinaan(PRISMA, 5);
 }

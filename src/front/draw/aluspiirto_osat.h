@@ -70,8 +70,9 @@ inline void spriteTila()
 }
 
 // The parts' own geometry (aluspiirto_kvadrit.cpp): GLU's quadrics, the box and the prism,
-// emitted with the part's transform worked into every vertex and normal, so that a model's
-// parts make one run of vertices in its list instead of a matrix change and a draw each.
+// emitted as triangles with the part's transform worked into every vertex and normal, so that
+// a model's parts make one run of triangles in its list instead of a matrix change and a few
+// draws each.
 // The transform is a stack of its own beside GL's, relative to GL's matrix where the part is
 // emitted; the osa* calls change it as glPushMatrix, glTranslatef, glRotatef, glScalef and
 // glPopMatrix change GL's.
