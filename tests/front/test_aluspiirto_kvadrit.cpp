@@ -179,7 +179,9 @@ std::vector<Kvadri> kvadrit()
                      [p] { osakiekko(0.1f, 0.28f, p[0], p[1], 0, 360); }});
         k.push_back({"partial disk", [p](GLUquadric* q) { gluPartialDisk(q, 0.2, 1.1, p[0], p[1], 195, 55); },
                      [p] { osakiekko(0.2, 1.1, p[0], p[1], 195, 55); }});
-        k.push_back({"backward partial disk", [p](GLUquadric* q) { gluPartialDisk(q, 0, 1, p[0], p[1], 30, -400); },
+        k.push_back({"backward partial disk", [p](GLUquadric* q) { gluPartialDisk(q, 0, 1, p[0], p[1], 250, -55); },
+                     [p] { osakiekko(0, 1, p[0], p[1], 250, -55); }});
+        k.push_back({"overswept disk", [p](GLUquadric* q) { gluPartialDisk(q, 0, 1, p[0], p[1], 30, -400); },
                      [p] { osakiekko(0, 1, p[0], p[1], 30, -400); }});
     }
     return k;

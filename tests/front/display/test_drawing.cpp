@@ -18,6 +18,7 @@
 
 #include "Alustuksia.h"
 #include "Sets.h"
+#include "aluspiirto_osat.h"
 #include "glapi.h"
 #include "harness.h"
 #include "ikkunatesti.h"
@@ -88,6 +89,7 @@ struct ListanSisalto {
     int matriisiaskelia = 0;
     std::map<GLenum, int> alut;
     int kolmioidenKulmia = 0;
+    int osapinoLopussa = 0;  // the depth of the parts' own matrix stack at glEndList
 };
 static std::map<GLint, ListanSisalto> listoilla;
 static GLenum avoinTila = 0;
@@ -129,6 +131,17 @@ extern "C" void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
             listoilla[l].kolmioidenKulmia++;
     }
     oikea(x, y, z);
+}
+
+extern "C" void glEndList()
+{
+    static auto oikea = kirjastosta<void (*)()>("glEndList");
+    if (kirjataan) {
+        const GLint l = kaannettava();
+        if (l != 0)
+            listoilla[l].osapinoLopussa = osaPinonSyvyys();
+    }
+    oikea();
 }
 
 extern "C" void glPushMatrix()
@@ -956,7 +969,8 @@ TEST_F(Piirto, TheFlowersAreTessellatedByTheDetail)
 // but each strip, fan or quad on its own, and it ends the run at every matrix step. So every
 // ship list in every set (ship 1, modelled with GL's own matrix, aside) holds only triangles
 // and no matrix step but the place the four hand-over lists leave for the drawing code; ship
-// 18's spark is its one quad.
+// 18's spark is its one quad. Every list, ship 1's too, ends with the parts' own matrix stack
+// where it began, or the parts after a missing pop would stand in the wrong place.
 TEST_F(Piirto, ShipListsAreTrianglesWithoutMatrixSteps)
 {
     static const struct {
@@ -976,6 +990,9 @@ TEST_F(Piirto, ShipListsAreTrianglesWithoutMatrixSteps)
     kirjataan = true;
     asetaTaso(3);
     kirjataan = false;
+    ASSERT_GE(listoilla.size(), 3u * 24);
+    for (const auto& [nimi, sisalto] : listoilla)
+        EXPECT_EQ(sisalto.osapinoLopussa, 0) << "list " << nimi;
     for (int taso : {TASO_TAYSI, TASO_KESKI, TASO_KARKEA}) {
         for (MalliLista lista : alukset) {
             const std::string nimi = "list " + std::to_string(lista) + " set " + std::to_string(taso);
