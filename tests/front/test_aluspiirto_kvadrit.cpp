@@ -93,9 +93,7 @@ struct Kulma {
 };
 
 // The triangles GL draws for the calls, corner by corner: GL_TRIANGLES as they come, and the
-// strips, fans and quads cut as the software renderer cuts them (the pictures stay the same
-// only with its cut): strip quad a b c d (a b on one edge, c d on the next) into (a, b, d) and
-// (c, a, d), quad a b c d into (a, b, d) and (b, c, d), the fan from its apex.
+// strips, fans and quads cut as the renderer cuts them (kolmioiksi, checked by its numbers below).
 std::vector<Kulma> kolmiot(const std::vector<Kutsu>& k, bool vainKolmioita = false)
 {
     std::vector<Kulma> ulos;
@@ -117,29 +115,11 @@ std::vector<Kulma> kolmiot(const std::vector<Kutsu>& k, bool vainKolmioita = fal
                 EXPECT_EQ(tila, static_cast<GLenum>(GL_TRIANGLES));
             }
         } else {
-            auto kolmio = [&](size_t a, size_t b, size_t d) {
+            kolmioiksi(tila, prim.size(), [&](size_t a, size_t b, size_t d) {
                 ulos.push_back(prim[a]);
                 ulos.push_back(prim[b]);
                 ulos.push_back(prim[d]);
-            };
-            const size_t n = prim.size();
-            if (tila == GL_QUAD_STRIP) {
-                for (size_t i = 0; i + 3 < n; i += 2) {
-                    kolmio(i, i + 1, i + 3);
-                    kolmio(i + 2, i, i + 3);
-                }
-            } else if (tila == GL_TRIANGLE_FAN) {
-                for (size_t i = 1; i + 1 < n; i++)
-                    kolmio(0, i, i + 1);
-            } else if (tila == GL_QUADS) {
-                for (size_t i = 0; i + 3 < n; i += 4) {
-                    kolmio(i, i + 1, i + 3);
-                    kolmio(i + 1, i + 2, i + 3);
-                }
-            } else {
-                for (size_t i = 0; i + 2 < n; i += 3)
-                    kolmio(i, i + 1, i + 2);
-            }
+            });
         }
     }
     return ulos;
@@ -217,7 +197,28 @@ TEST(OmatKvadrit, SameTrianglesAsGluAtTheIdentity)
     gluDeleteQuadric(q);
 }
 
-// The cut by its numbers: a cylinder of radius 1 and height 2 in four slices is one strip,
+// The cut by its numbers, corner indices of each primitive.
+TEST(OmatKvadrit, TheRenderersCutOfEachPrimitive)
+{
+    const struct {
+        GLenum tila;
+        size_t kulmia;
+        std::vector<size_t> kolmiot;
+    } tapaukset[] = {
+        {GL_QUAD_STRIP, 6, {0, 1, 3, 2, 0, 3, 2, 3, 5, 4, 2, 5}},
+        {GL_QUAD_STRIP, 3, {}},
+        {GL_TRIANGLE_FAN, 5, {0, 1, 2, 0, 2, 3, 0, 3, 4}},
+        {GL_QUADS, 8, {0, 1, 3, 1, 2, 3, 4, 5, 7, 5, 6, 7}},
+        {GL_TRIANGLES, 7, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const auto& t : tapaukset) {
+        std::vector<size_t> saatu;
+        kolmioiksi(t.tila, t.kulmia, [&](size_t a, size_t b, size_t c) { saatu.insert(saatu.end(), {a, b, c}); });
+        EXPECT_EQ(saatu, t.kolmiot) << "mode " << t.tila << ", " << t.kulmia << " corners";
+    }
+}
+
+// The cut on real corners: a cylinder of radius 1 and height 2 in four slices is one strip,
 // (0, 1, 0) (0, 1, 2) (1, 0, 0) (1, 0, 2) ... (x = r sin, y = r cos of the slice angle); its first
 // quad gives (0, 1, 0) (0, 1, 2) (1, 0, 2), then (1, 0, 0) (0, 1, 0) (1, 0, 2).
 TEST(OmatKvadrit, StripCutIntoTheRenderersTriangles)

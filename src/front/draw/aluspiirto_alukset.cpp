@@ -1,7 +1,9 @@
 // The 24 ship models, one builder per ship. Model space: +y is the nose, +z faces the
 // camera, +x is the ship's right; a model is about three units across and is scaled and
 // turned by Alus::piirra. A model opens the model state in its first list and closes it in
-// its last, except where a comment says the drawing code does it.
+// its last, except where a comment says the drawing code does it. The parts are placed by the
+// osa* steps, which go into their vertices; GL's own matrix is stepped only by ship 1 (whose
+// model is given step by step) and where a list hands a place to the drawing code.
 #include "aluspiirto_osat.h"
 #include "glapi.h"
 

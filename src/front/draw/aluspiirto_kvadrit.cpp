@@ -110,39 +110,16 @@ void laheta(const Kulma& k)
     glVertex3f(k.v[0], k.v[1], k.v[2]);
 }
 
-void kolmio(size_t a, size_t b, size_t c)
-{
-    laheta(kulmat[a]);
-    laheta(kulmat[b]);
-    laheta(kulmat[c]);
-}
-
-// The triangles are the ones the renderer cuts a strip, a fan or a quad into, corner for corner
-// in its order, so the pictures keep their pixels: quad (a, b, c, d) of a strip, from corners
-// a b on one edge and c d on the next, is (a, b, d) and (c, a, d); a quad a b c d is (a, b, d)
-// and (b, c, d); the fan's apex comes first. Each ends on the primitive's last corner, which
-// leaves GL's current normal where the strip or the fan left it.
+// The primitive goes out as triangles, all in one glBegin, which lets the renderer run them
+// together with the parts around it.
 void paataPrimitiivi()
 {
-    const size_t n = kulmat.size();
     glBegin(GL_TRIANGLES);
-    if (primitiivi == GL_QUAD_STRIP) {
-        for (size_t i = 0; i + 3 < n; i += 2) {
-            kolmio(i, i + 1, i + 3);
-            kolmio(i + 2, i, i + 3);
-        }
-    } else if (primitiivi == GL_TRIANGLE_FAN) {
-        for (size_t i = 1; i + 1 < n; i++)
-            kolmio(0, i, i + 1);
-    } else if (primitiivi == GL_QUADS) {
-        for (size_t i = 0; i + 3 < n; i += 4) {
-            kolmio(i, i + 1, i + 3);
-            kolmio(i + 1, i + 2, i + 3);
-        }
-    } else {
-        for (size_t i = 0; i + 2 < n; i += 3)
-            kolmio(i, i + 1, i + 2);
-    }
+    kolmioiksi(primitiivi, kulmat.size(), [](size_t a, size_t b, size_t c) {
+        laheta(kulmat[a]);
+        laheta(kulmat[b]);
+        laheta(kulmat[c]);
+    });
     glEnd();
 }
 

@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstddef>
+
 #include "glapi.h"
 
 // The quadric and the detail level of the list build in progress.
@@ -93,6 +95,33 @@ void osakiekko(double sisa, double ulko, int viipaleet, int renkaat, double alku
 // The faces of drawCube and drawTri.
 void kuutio();
 void prisma();
+
+// The triangles a primitive of n corners is drawn as, by corner index, as the software renderer
+// cuts it (the pictures keep their pixels only with its cut): strip quad a b c d (a b on one
+// edge, c d on the next) into (a, b, d) and (c, a, d), quad a b c d into (a, b, d) and
+// (b, c, d), the fan from its apex; anything else as triangles already. Each ends on the
+// primitive's last corner, so GL's current normal is left where the primitive left it.
+template <typename F>
+void kolmioiksi(GLenum tila, size_t n, F kolmio)
+{
+    if (tila == GL_QUAD_STRIP) {
+        for (size_t i = 0; i + 3 < n; i += 2) {
+            kolmio(i, i + 1, i + 3);
+            kolmio(i + 2, i, i + 3);
+        }
+    } else if (tila == GL_TRIANGLE_FAN) {
+        for (size_t i = 1; i + 1 < n; i++)
+            kolmio(0, i, i + 1);
+    } else if (tila == GL_QUADS) {
+        for (size_t i = 0; i + 3 < n; i += 4) {
+            kolmio(i, i + 1, i + 3);
+            kolmio(i + 1, i + 2, i + 3);
+        }
+    } else {
+        for (size_t i = 0; i + 2 < n; i += 3)
+            kolmio(i, i + 1, i + 2);
+    }
+}
 
 // Tessellation classes used throughout the models. A match shows a ship some 15 to 40
 // pixels across, so these stay modest: sixteen ships of finer spheres cost a software
