@@ -15,6 +15,7 @@
 #include "glapi.h"
 #include "main.h"
 #include "netav.h"
+#include "paluu.h"
 #include "scene.h"
 
 namespace {
@@ -223,6 +224,27 @@ void piirraTavoiteRivi()
     tumma(-leveys / 2 - 0.6f, 5.9f, leveys / 2 + 0.6f, 7.3f, 0.6f);
     glColor4f(1, 1, 0.6f, 1);
     tekstiEranaan(-leveys / 2 + 0.4f, 6.6f, 0, teksti, 0.4f);
+}
+
+const char* paluuTeksti(char* teksti, size_t koko)
+{
+    if (!joinpeli || !paluuKaynnissa())
+        return nullptr;
+    std::snprintf(teksti, koko, "connection lost: rejoining... %d s", paluuSekunteja());
+    return teksti;
+}
+
+void piirraPaluuRivi()
+{
+    char rivi[48];
+    const char* teksti = paluuTeksti(rivi, sizeof(rivi));
+    if (!teksti)
+        return;
+    hudTila();
+    const float leveys = static_cast<float>(2 * 0.4 * gl_pituus(teksti));
+    tumma(-leveys / 2 - 0.6f, 2.9f, leveys / 2 + 0.6f, 4.3f, 0.7f);
+    glColor4f(1, 0.55f, 0.3f, 1);
+    tekstiEranaan(-leveys / 2 + 0.4f, 3.6f, 0, teksti, 0.4f);
 }
 
 void piirraPilottitaulu(float x, float y, float rivivali, float koko)

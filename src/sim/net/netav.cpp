@@ -13,6 +13,7 @@
 #include "loki.h"
 #include "main.h"
 #include "net.h"
+#include "paluu.h"
 #include "scene.h"
 
 Yhteys tcpsoketit[PELAAJIA];
@@ -133,6 +134,8 @@ void disconnect(int i, const char* syy)
 {
     if (i < 1 || i >= PELAAJIA)
         return;
+    // In a match, a client that may come back keeps its slots for a while.
+    paluuKatkaisu(i);
     debugRivi("socket %i disconnected\n", i);
     if (katkaisuKuulija && tcpsoketit[i].soketti) {
         if (!syy && tcpsoketit[i].vika)
@@ -401,6 +404,7 @@ void hostQuit()
 
 void suljeHostinSoketit()
 {
+    lopetaPaluut();
     for (int i = 0; i < PELAAJIA; i++) {
         if (i > 0 && tcpsoketit[i].soketti)
             tyhjennaJono(tcpsoketit[i]);
