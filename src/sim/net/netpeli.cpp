@@ -770,10 +770,10 @@ void aloitaJoinPeli()
     unohdaPaluu();
 }
 
-void joinKuuntelePeli()
+namespace {
+
+void luePeliyhteys()
 {
-    // On the way back to the match after a lost connection, in the background.
-    klientinPaluu();
     if (!yhteysAuki(joinsoketti))
         return;
     if (!tyhjennaJono(joinsoketti)) {
@@ -798,6 +798,15 @@ void joinKuuntelePeli()
         packets++;
         puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, joinPeliViesti, 0);
     }
+}
+
+} // namespace
+
+void joinKuuntelePeli()
+{
+    luePeliyhteys();
+    // After what has come is read: a lost connection is the way back, in the background.
+    klientinPaluu();
 }
 
 void kasittelePeliMsg(unsigned char* msg, int result)

@@ -21,6 +21,8 @@
 #include "netpeli.h"
 
 void (*paluuKuulija)(int i, const char* mita) = nullptr;
+int paluuaika = PALUUAIKA;
+int avaimenOdotus = AVAIMEN_ODOTUS;
 
 int kokokuvanPituus(const unsigned char* b, int n);
 int kokopatienPituus(const unsigned char* b, int n);
@@ -145,7 +147,7 @@ void lahetaAvain(int i)
 {
     unsigned char msg[AVAINVIESTI];
     Kursori k = kursori(msg, sizeof(msg));
-    lahetaSoketille(i, msg, kirjotaAvain(k, paikat[i].avain, PALUUAIKA / 1000));
+    lahetaSoketille(i, msg, kirjotaAvain(k, paikat[i].avain, (paluuaika + 999) / 1000));
 }
 
 void suljeOdottava(int o, bool kielletty)
@@ -208,7 +210,7 @@ void katsoOdottava(int o, int nyt)
         return;
     }
     int pituus = viestinPituus(y.saapunut, y.saapuneita, HOSTILLE);
-    if (pituus == VIESTI_KESKEN && nyt - odottavanAlku[o] < AVAIMEN_ODOTUS)
+    if (pituus == VIESTI_KESKEN && nyt - odottavanAlku[o] < avaimenOdotus)
         return;
     const int i = pituus == TAKAISINVIESTI ? avaimenYhteys(lueTakaisin(y.saapunut, pituus)) : -1;
     if (i < 0) {
@@ -244,7 +246,7 @@ void paluuKatkaisu(int i)
         return;
     Paikka& p = paikat[i];
     p.kadonnut = true;
-    p.loppuu = verkkoAika() + PALUUAIKA;
+    p.loppuu = verkkoAika() + paluuaika;
     for (int k = 0; k < PELAAJIA; k++)
         p.pilotit[k] = k < verkkopelaajia && pelaajanSoketti[k] == i;
     p.pelaajia = pelaajiasoketista[i];
@@ -503,7 +505,7 @@ void klientinPaluu()
         return;
     }
     // A connection that broke or brought no answer in time: the attempts start again.
-    if (n == VASTAANOTTO_VIRHE || n == VASTAANOTTO_SULJETTU || nyt - paluu.avainLahti >= 2 * AVAIMEN_ODOTUS)
+    if (n == VASTAANOTTO_VIRHE || n == VASTAANOTTO_SULJETTU || nyt - paluu.avainLahti >= 2 * avaimenOdotus)
         irrotaYhteys(uusi);
 }
 

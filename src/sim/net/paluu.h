@@ -14,10 +14,12 @@
 
 struct Kursori;
 
-// The host keeps a lost client's slots this long (ms).
+// The host keeps a lost client's slots this long (ms; tests shorten it).
 const int PALUUAIKA = 60000;
+extern int paluuaika;
 // A new connection during the match shows its key within this time (ms) or is closed.
 const int AVAIMEN_ODOTUS = 2000;
+extern int avaimenOdotus;
 // A client that has heard nothing this long (ms) from a host that sends every frame starts
 // coming back.
 const int HILJAISUUSRAJA = 1000;
