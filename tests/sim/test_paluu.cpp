@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -85,10 +86,10 @@ protected:
         });
     }
 
-    // Pilots 1 and 2 are connection i's, human, in human slots.
-    static void pilotitOvat(int i)
+    // Pilots 1 .. viimeinen are connection i's, human, in human slots.
+    static void pilotitOvat(int i, int viimeinen = 2)
     {
-        for (int k = 1; k <= 2; k++) {
+        for (int k = 1; k <= viimeinen; k++) {
             SCOPED_TRACE(k);
             EXPECT_EQ(pelaajanSoketti[k], i);
             EXPECT_TRUE(player[k].ihmispelaaja);
@@ -510,6 +511,163 @@ TEST_F(PaluuKlientti, WithoutAKeyFromAHostThatAnnouncedItTheClientLeavesAsBefore
         netGameQuit = false;
         if (yhteysAuki(joinsoketti))
             irrotaYhteys(joinsoketti);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// --- Host and client in two processes ---
+
+const int VIESTEJA = 400;
+
+// The pilots (x, y, heading) and asteroids (x, y) of the picture.
+std::vector<float> lentajat()
+{
+    std::vector<float> t;
+    for (int k = 0; k < players; k++)
+        t.insert(t.end(), {player[k].x, player[k].y, player[k].kulma});
+    for (const Pati& a : asteroidi)
+        t.insert(t.end(), {a.x, a.y});
+    return t;
+}
+
+int viimeinenViesti = 0;
+
+// As the two-process test of a whole match: the client's frame step after every state message
+// but the last, so its picture stands where the host's last one does.
+void viestiKerrallaan(int i, unsigned char* msg, int n)
+{
+    unsigned short ennen = netframe;
+    joinPeliViesti(i, msg, n);
+    if (netframe == ennen || netframe >= viimeinenViesti)
+        return;
+    netframe2 = netframe;
+    lahetaNapitHostille();
+    calculateFrame(netframe2);
+}
+
+// The client: joins, and when the host has fallen silent for a second comes back over a new
+// connection; plays on to the host's last state message and writes its picture into the pipe.
+[[noreturn]] void palaavaKlientti(int kirjoitus)
+{
+    alarm(60);
+    if (yhdistaHostiin("127.0.0.1", 5000) != 1)
+        _exit(2);
+    luoVerkkoPelaajat();
+    joinaavia = 1;
+    aloitaJoinPeli();
+    hostinLaajennukset = LAAJ_PALUU;
+    viimeinenViesti = VIESTEJA;
+    bool palasi = false;
+    const int alku = verkkoAika();
+    while (netframe != VIESTEJA && verkkoAika() - alku < 30000 && !netGameQuit) {
+        player[0].pylos = true;
+        player[0].pleft = true;
+        if (yhteysAuki(joinsoketti) && vastaanota(joinsoketti) > 0)
+            paluuKuuli();
+        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, viestiKerrallaan, 0);
+        const bool oli = paluuKaynnissa();
+        klientinPaluu();
+        palasi = palasi || (oli && !paluuKaynnissa() && !netGameQuit);
+        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, viestiKerrallaan, 0);
+        SDL_Delay(1);
+    }
+    std::vector<float> t = lentajat();
+    int n = static_cast<int>(t.size());
+    if (write(kirjoitus, &n, sizeof(n)) != sizeof(n) ||
+        write(kirjoitus, t.data(), sizeof(float) * t.size()) != static_cast<ssize_t>(sizeof(float) * t.size()))
+        _exit(3);
+    suljeJoinSoketti();
+    _exit(!palasi ? 6 : (netframe == VIESTEJA ? 0 : 4));
+}
+
+class KaksiPaluu : public Paluu {};
+
+TEST_F(KaksiPaluu, AClientWhoseHostFellSilentComesBackAndPlaysOnFromTheHostsPicture)
+{
+    for (int s = 1; s < PELAAJIA; s++)
+        mpstatus[s] = s == 1 ? SLOT_AUKI : (s < 5 ? SLOT_CPU : SLOT_SULJETTU);
+    gamemode = 1;
+    int putki[2];
+    ASSERT_EQ(pipe(putki), 0);
+    pid_t lapsi = fork();
+    ASSERT_GE(lapsi, 0);
+    if (lapsi == 0) {
+        close(putki[0]);
+        SDLNet_TCP_Close(tcpsoketit[0].soketti);
+        tcpsoketit[0].soketti = nullptr;
+        hostpeli = false;
+        pelaajasoketista[0] = 0;
+        pelaajasoketista[1] = 1;
+        mpstatus[1] = SLOT_IHMINEN;
+        palaavaKlientti(putki[1]);
+    }
+    close(putki[1]);
+    int i = -1;
+    ASSERT_TRUE(odota([&] {
+        TCPsocket s = SDLNet_TCP_Accept(tcpsoketit[0].soketti);
+        if (s)
+            i = addreadysocket(s);
+        return i > 0;
+    }));
+    tila[i] = 3;
+    pelaajiasoketista[i] = 1;
+    yhteydenLaajennukset[i] = LAAJ_PALUU;
+    paivitaPelaajat();
+    luoVerkkoPelaajat();
+    ASSERT_EQ(pelaajanSoketti[1], i);
+    aloitaHostPeli();
+    playeritUudestaanJuttu();
+    hostLahetaPeli();
+    const unsigned sukupolvi = tcpsoketit[i].sukupolvi;
+    // Frames on, but from frame 100 nothing goes out for 1.5 s: the link is down that long.
+    int hiljaaAlkoi = -1;
+    for (int f = 1; netframe < VIESTEJA - 1; f++) {
+        SDL_Delay(2);
+        hostKuuntelePeli();
+        const bool hiljaa = hiljaaAlkoi >= 0 && verkkoAika() - hiljaaAlkoi < 1500;
+        if (f == 100)
+            hiljaaAlkoi = verkkoAika();
+        if (f >= 100 && hiljaa) {
+            calculateFrame(f);
+            playeritUudestaanJuttu();
+            f--;   // the frames of the silence are not counted as messages
+            continue;
+        }
+        netframe++;
+        calculateFrame(f);
+        playeritUudestaanJuttu();
+        hostLahetaPeli();
+    }
+    ASSERT_TRUE(odota([&] { tyhjennaJono(tcpsoketit[i]); return tcpsoketit[i].jonossa == 0; }));
+    int n = 0;
+    ASSERT_EQ(read(putki[0], &n, sizeof(n)), static_cast<ssize_t>(sizeof(n)));
+    std::vector<float> klientin(static_cast<size_t>(n));
+    size_t saatu = 0;
+    while (saatu < klientin.size() * sizeof(float)) {
+        ssize_t r = read(putki[0], reinterpret_cast<char*>(klientin.data()) + saatu, klientin.size() * sizeof(float) - saatu);
+        ASSERT_GT(r, 0);
+        saatu += static_cast<size_t>(r);
+    }
+    close(putki[0]);
+    int tila2 = 0;
+    ASSERT_EQ(waitpid(lapsi, &tila2, 0), lapsi);
+    ASSERT_TRUE(WIFEXITED(tila2));
+    ASSERT_EQ(WEXITSTATUS(tila2), 0) << "2: no join, 4: short of the last message, 6: never came back";
+    EXPECT_NE(tcpsoketit[i].sukupolvi, sukupolvi) << "a new connection in the old one's place";
+    pilotitOvat(i, 1);
+    EXPECT_TRUE(player[1].pylos) << "the client's keys fly its pilot again";
+    EXPECT_TRUE(player[1].pleft);
+    const std::vector<float> hostin = lentajat();
+    ASSERT_EQ(klientin.size(), hostin.size());
+    for (size_t j = 0; j < static_cast<size_t>(3 * players); j++)
+        EXPECT_NEAR(klientin[j], hostin[j], 1.0 / 150 + 1e-4) << "pilot " << j / 3;
+    for (size_t j = static_cast<size_t>(3 * players); j < hostin.size(); j++) {
+        if (std::fabs(hostin[j]) < 320) {
+            EXPECT_NEAR(klientin[j], hostin[j], 0.1) << "asteroid " << (j - 3 * players) / 2;
+        }
     }
 }
 
