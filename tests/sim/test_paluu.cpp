@@ -149,9 +149,7 @@ TEST_F(Paluu, ANewConnectionComesBackOnlyWithTheKeyOfThisMatchInTime)
                                                : teksti("Hello!;");
         uusi.laheta(viesti);
         if (t.palaa) {
-            ASSERT_TRUE(kierroksia([&] { return avainTavuista(uusi.saatu) != 0; }, {&vanha, &uusi}));
-            EXPECT_TRUE(uusi.sai("kokokuva"));
-            EXPECT_NE(avainTavuista(uusi.saatu), avain) << "a new key for the next time";
+            ASSERT_TRUE(kierroksia([&] { return uusi.sai("kokokuva"); }, {&vanha, &uusi}));
             EXPECT_EQ(tila[i], 3);
             EXPECT_EQ(pelaajiasoketista[i], 2);
             pilotitOvat(i);
@@ -184,7 +182,14 @@ TEST_F(Paluu, AKeyOpensTheSlotsOnceOnly)
     const unsigned long long avain = avainTavuista(vanha.saatu);
     ASSERT_TRUE(toinen.yhdista(verkkoportti));
     toinen.laheta(takaisin(avain));
+    ASSERT_TRUE(kierroksia([&] { return toinen.sai("kokokuva"); }, {&toinen}));
+    // Until it is heard from, its picture may have been lost on the way: the key stays.
+    EXPECT_EQ(avainTavuista(toinen.saatu), 0ull);
+    EXPECT_EQ(avaimenYhteys(avain), i);
+    // Its buttons: it has the picture, and a new key comes.
+    toinen.laheta(Tavut("nap\x01\x00;\0", 7));
     ASSERT_TRUE(kierroksia([&] { return avainTavuista(toinen.saatu) != 0; }, {&toinen}));
+    EXPECT_NE(avainTavuista(toinen.saatu), avain);
     // The same key again, from a third connection: the second one keeps the slots.
     ASSERT_TRUE(kolmas.yhdista(verkkoportti));
     kolmas.laheta(takaisin(avain));
@@ -365,7 +370,7 @@ TEST_F(Kokokuva, AClientWithAnotherPictureTakesTheHostsWithinTheWiresRounding)
         }
         EXPECT_GE(viesteja, 2);
         EXPECT_EQ(netframe, 4322) << "the next state message lines up";
-        EXPECT_EQ(netframe2, netframe) << "nothing of the old count is stepped through";
+        EXPECT_EQ(netframe2, 4321) << "one frame step for the picture, none for the old count";
         const std::vector<Luku> klientin = ottelunKuva();
         ASSERT_EQ(klientin.size(), hostin.size());
         for (size_t j = 0; j < hostin.size(); j++)
@@ -571,6 +576,11 @@ void viestiKerrallaan(int i, unsigned char* msg, int n)
         const bool oli = paluuKaynnissa();
         klientinPaluu();
         palasi = palasi || (oli && !paluuKaynnissa() && !netGameQuit);
+        // What came with the picture is stepped as the loop steps it.
+        while (netframe2 != netframe && netframe < VIESTEJA) {
+            netframe2++;
+            calculateFrame(netframe2);
+        }
         puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, viestiKerrallaan, 0);
         SDL_Delay(1);
     }
@@ -664,9 +674,11 @@ TEST_F(KaksiPaluu, AClientWhoseHostFellSilentComesBackAndPlaysOnFromTheHostsPict
     ASSERT_EQ(klientin.size(), hostin.size());
     for (size_t j = 0; j < static_cast<size_t>(3 * players); j++)
         EXPECT_NEAR(klientin[j], hostin[j], 1.0 / 150 + 1e-4) << "pilot " << j / 3;
+    // The state messages that came in the same read as the picture are stepped after all of
+    // them, as the client's loop steps them: an asteroid refreshed among them is a few steps on.
     for (size_t j = static_cast<size_t>(3 * players); j < hostin.size(); j++) {
         if (std::fabs(hostin[j]) < 320) {
-            EXPECT_NEAR(klientin[j], hostin[j], 0.1) << "asteroid " << (j - 3 * players) / 2;
+            EXPECT_NEAR(klientin[j], hostin[j], 0.3) << "asteroid " << (j - 3 * players) / 2;
         }
     }
 }

@@ -494,6 +494,7 @@ void hostKuuntelePeli()
             if (n <= 0)
                 break;
             timeout[i] = TIMEOUT_KIERROKSIA;
+            paluuKuultu(i);
             puraViestit(tcpsoketit[i], HOSTILLE, hostPeliViesti, i);
         }
     }

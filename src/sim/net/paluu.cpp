@@ -112,6 +112,7 @@ namespace {
 struct Paikka {
     unsigned long long avain;   // 0: none
     bool kadonnut;              // the connection was dropped, its slots are kept
+    bool palannut;              // came back; its key is replaced once it is heard from
     int loppuu;                 // ms on verkkoAika when they are given up
     bool pilotit[PELAAJIA];     // its pilots
     int pelaajia;
@@ -137,7 +138,10 @@ unsigned long long uusiAvain()
 
 void kerro(int i, const char* mita)
 {
-    std::printf("rejoin: %s (connection %i)\n", mita, i);
+    if (i > 0)
+        std::printf("rejoin: %s (connection %i)\n", mita, i);
+    else
+        std::printf("rejoin: %s\n", mita);
     std::fflush(stdout);
     if (paluuKuulija)
         paluuKuulija(i, mita);
@@ -190,16 +194,30 @@ void palauta(int i, int o)
         if (playeruudestaan[k] == 4)
             playeruudestaan[k] = 2;
     }
-    for (int n = 0; n < p.pelaajia && n < 4; n++)
-        lisaaIlmoitus(tcpnick[i][n], "came back");
     p.kadonnut = false;
-    p.avain = uusiAvain();
     static unsigned char kuva[KOKOKUVAPUSKURI];
     const int n = kirjotaKokokuva(kuva, sizeof(kuva));
-    if (lahetaSoketille(i, kuva, n))
-        lahetaAvain(i);
+    // A send that fails drops the connection again, and the slots are kept once more.
+    if (!lahetaSoketille(i, kuva, n))
+        return;
+    p.palannut = true;
+    for (int m = 0; m < p.pelaajia && m < 4; m++)
+        lisaaIlmoitus(tcpnick[i][m], "came back");
     kerro(i, "came back into its slots");
 }
+
+} // namespace
+
+void paluuKuultu(int i)
+{
+    if (i < 1 || i >= PELAAJIA || !paikat[i].palannut)
+        return;
+    paikat[i].palannut = false;
+    paikat[i].avain = uusiAvain();
+    lahetaAvain(i);
+}
+
+namespace {
 
 void katsoOdottava(int o, int nyt)
 {

@@ -68,6 +68,10 @@ void paluuKatkaisu(int i);
 // Once per receive pass of the match: new connections let in while keys are out, their keys
 // checked, the slots of those that did not come back in time given up.
 void hostinPaluut();
+// Bytes came over connection i. The first after a return show that the client has its
+// picture: only then is its key replaced, so a return whose picture never arrived can be
+// made again with the same key.
+void paluuKuultu(int i);
 // The connection a key belongs to (1..15), when it may come back now; -1 when not.
 int avaimenYhteys(unsigned long long avain);
 // Some lost client's slots are still kept.

@@ -273,9 +273,10 @@ bool otaKokokuva(const unsigned char* msg, int n)
         return false;
     Kursori k = kursori(const_cast<unsigned char*>(msg), n);
     k.kohta = 8;
-    // The client's count of state messages is the host's, so what follows lines up with it.
+    // The client's count of state messages is the host's, so what follows lines up with it; the
+    // picture is stepped once, as a state message is, and nothing older is.
     netframe = static_cast<unsigned short>(lueShort(k) + 1);
-    netframe2 = netframe;
+    netframe2 = static_cast<unsigned short>(netframe - 1);
     k.kohta += 2;
     for (int p = 0; p < players; p++) {
         Player& pl = player[p];
