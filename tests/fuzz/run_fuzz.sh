@@ -23,7 +23,7 @@ for t in fuzz_hostlobby fuzz_joinlobby fuzz_hostpeli fuzz_joinpeli fuzz_voitto; 
     log="$out/$t.log"
     if ! UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         "$out/tests/fuzz/$t" -max_total_time="$secs" -close_fd_mask=1 -print_final_stats=1 \
-        -max_len=4096 "$out/corpus/$t" > "$log" 2>&1; then
+        -max_len=4096 -dict="$top/tests/fuzz/viestit.dict" "$out/corpus/$t" > "$log" 2>&1; then
         tail -60 "$log"; echo "FAIL: $t found a fault (input saved beside the log)"; exit 1
     fi
     grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$log"

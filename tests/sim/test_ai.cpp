@@ -12,15 +12,7 @@ class Tekoaly : public Ottelu {
 protected:
     void SetUp() override
     {
-        Ottelu::SetUp();
-        sets->aikohteet = false;
-        // No asteroid in the way unless a test puts one there.
-        for (Pati& a : asteroidi) {
-            a.x = 1000;
-            a.y = 1000;
-        }
-        for (int i = 0; i < PELAAJIA; i++)
-            player[i].ihmispelaaja = false;
+        tietokoneidenOttelu();
     }
 
     // A computer pilot on ship `laiva` far from the planet at (-100, 60), heading `kulma`,

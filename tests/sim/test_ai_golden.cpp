@@ -14,16 +14,9 @@ class Kultaiset : public Ottelu {
 protected:
     void SetUp() override
     {
-        Ottelu::SetUp();
-        sets->aikohteet = false;
-        for (Pati& a : asteroidi) {
-            a.x = 1000;
-            a.y = 1000;
-        }
+        tietokoneidenOttelu();
         for (Pati& m : pikkumies)
             m.aika = 0;
-        for (int i = 0; i < PELAAJIA; i++)
-            player[i].ihmispelaaja = false;
     }
 
     // Pilot 0 on ship `laiva` at (-100, 60), far from the planet, heading 0; its target, slot 1

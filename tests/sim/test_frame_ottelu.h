@@ -32,6 +32,20 @@ protected:
 
     void TearDown() override { puraOttelu(); }
 
+    // The match of the computer-pilot tests: every pilot a computer, "ai vs ai" off, and the
+    // asteroids parked far off, so no asteroid is in the way unless a test puts one there.
+    void tietokoneidenOttelu()
+    {
+        Ottelu::SetUp();
+        sets->aikohteet = false;
+        for (Pati& a : asteroidi) {
+            a.x = 1000;
+            a.y = 1000;
+        }
+        for (int i = 0; i < PELAAJIA; i++)
+            player[i].ihmispelaaja = false;
+    }
+
     // Pilot i on ship `laiva` at (x, y), at rest, heading `kulma`, ready to fire.
     Player& aseta(int i, int laiva, float x, float y, float kulma = 0)
     {

@@ -10,6 +10,7 @@
 
 #include "Sets.h"
 #include "chat.h"
+#include "laajennus.h"
 #include "loki.h"
 #include "main.h"
 #include "net.h"
@@ -123,6 +124,7 @@ int addreadysocket(TCPsocket socket)
         timeout[i] = TIMEOUT_KIERROKSIA;
         pelaajiasoketista[i] = 0;
         suljettuKerrottu[i] = false;
+        yhteydenLaajennukset[i] = 0;
         lahetaTeksti(i, "you have joined the game;");
         return tcpsoketit[i].soketti ? i : -1;
     }
@@ -150,6 +152,7 @@ void disconnect(int i, const char* syy)
     tila[i] = 0;
     irrotaYhteys(tcpsoketit[i]);
     pelaajiasoketista[i] = 0;
+    yhteydenLaajennukset[i] = 0;
     if (!hostpeli)
         return;
     for (int k = 0; k < verkkopelaajia; k++) {
@@ -281,6 +284,10 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
         // The text runs from after the head (3 + 10 + ":") to the ";" before the zero.
         if (chatKuulija && result >= 16)
             chatKuulija(i, m + 14, result - 16);
+        return;
+    }
+    if (laajennusViestinPituus(msg, result) == LAAJENNUSVIESTI) {
+        hostOtaLaajennukset(i, msg, result);
         return;
     }
     if (result >= 11 && compare(m, "pelaajia ", 9)) {

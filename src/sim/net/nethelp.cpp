@@ -16,6 +16,7 @@
 #include "Define.h"
 #include "ctf.h"
 #include "domination.h"
+#include "laajennus.h"
 #include "main.h"
 #include "paluu.h"
 #include "sieni.h"
@@ -446,6 +447,10 @@ int viestinPituus(const unsigned char* b, int n, Suunta suunta)
     if (n <= 0)
         return VIESTI_KESKEN;
     int tulos = VIESTI_TUNTEMATON;
+    // The announcement of extensions travels both ways, in the lobby and in the match.
+    int laaj = laajennusViestinPituus(b, n);
+    if (laaj >= 0)
+        tulos = laaj == 0 ? VIESTI_KESKEN : laaj;
     if (b[0] == CHAT0) {
         if (n >= 2 && b[1] != CHAT1)
             return VIESTI_TUNTEMATON;

@@ -11,6 +11,7 @@
 #include "Player_epadit.h"
 #include "ctf.h"
 #include "domination.h"
+#include "laajennus.h"
 #include "loki.h"
 #include "main.h"
 #include "net.h"
@@ -538,6 +539,8 @@ void hostPeliViesti(int i, unsigned char* msg, int pituus)
             p.pfire = (b & 16) != 0;
             p.pease = (b & 32) != 0;
         }
+    } else if (laajennusViestinPituus(msg, pituus) == LAAJENNUSVIESTI) {
+        hostOtaLaajennukset(i, msg, pituus);
     } else if (alkaa(msg, pituus, "tiimit saatu")) {
         for (int j = 1; j < PELAAJIA; j++) {
             if (!asiakas(j))
