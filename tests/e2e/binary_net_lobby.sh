@@ -37,17 +37,14 @@ for side in host client; do
     game_folder "$side"
 done
 
-# The games' output is buffered; stdbuf keeps it line by line so the script can follow it.
-cd "$work/host" || exit 1
-ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
-hostpid=$!
+start_game host
+hostpid=$game_pid
 "$xprobe" size Zarnu 30 > /dev/null || fail "no host window"
 hostwin=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
 [ -n "$hostwin" ] || fail "xdotool does not see the host window"
 
-cd "$work/client" || exit 1
-ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
-clientpid=$!
+start_game client
+clientpid=$game_pid
 i=0
 while :; do
     clientwin=$(xdotool search --onlyvisible --name '^Zarnu$' | grep -v "^$hostwin\$" | head -1)

@@ -46,15 +46,13 @@ printf '127.0.0.1:9998' > "$work/client/lasthost.txt"
 linkpid=$!
 waitfor "$work/link.txt" ready 10 || fail "the link did not start"
 
-cd "$work/host" || exit 1
-ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
-hostpid=$!
+start_game host
+hostpid=$game_pid
 "$xprobe" size Zarnu 30 > /dev/null || fail "no host window"
 hostwin=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
 [ -n "$hostwin" ] || fail "xdotool does not see the host window"
-cd "$work/client" || exit 1
-ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
-clientpid=$!
+start_game client
+clientpid=$game_pid
 clientwin=$(new_window "$hostwin") || fail "no client window"
 x windowmove "$clientwin" 640 0
 sleep 2

@@ -16,6 +16,7 @@
 
 #include "ctf.h"
 #include "domination.h"
+#include "kaksi_prosessia.h"
 #include "laajennus.h"
 #include "net.h"
 #include "paluu.h"
@@ -538,21 +539,6 @@ std::vector<float> lentajat()
     return t;
 }
 
-int viimeinenViesti = 0;
-
-// As the two-process test of a whole match: the client's frame step after every state message
-// but the last, so its picture stands where the host's last one does.
-void viestiKerrallaan(int i, unsigned char* msg, int n)
-{
-    unsigned short ennen = netframe;
-    joinPeliViesti(i, msg, n);
-    if (netframe == ennen || netframe >= viimeinenViesti)
-        return;
-    netframe2 = netframe;
-    lahetaNapitHostille();
-    calculateFrame(netframe2);
-}
-
 // The client: joins, and when the host has fallen silent for a second comes back over a new
 // connection; plays on to the host's last state message and writes its picture into the pipe.
 [[noreturn]] void palaavaKlientti(int kirjoitus)
@@ -572,7 +558,7 @@ void viestiKerrallaan(int i, unsigned char* msg, int n)
         player[0].pleft = true;
         if (yhteysAuki(joinsoketti) && vastaanota(joinsoketti) > 0)
             paluuKuuli();
-        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, viestiKerrallaan, 0);
+        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, askelViestilta, 0);
         const bool oli = paluuKaynnissa();
         klientinPaluu();
         palasi = palasi || (oli && !paluuKaynnissa() && !netGameQuit);
@@ -581,13 +567,10 @@ void viestiKerrallaan(int i, unsigned char* msg, int n)
             netframe2++;
             calculateFrame(netframe2);
         }
-        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, viestiKerrallaan, 0);
+        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, askelViestilta, 0);
         SDL_Delay(1);
     }
-    std::vector<float> t = lentajat();
-    int n = static_cast<int>(t.size());
-    if (write(kirjoitus, &n, sizeof(n)) != sizeof(n) ||
-        write(kirjoitus, t.data(), sizeof(float) * t.size()) != static_cast<ssize_t>(sizeof(float) * t.size()))
+    if (!kirjotaKuva(kirjoitus, lentajat()))
         _exit(3);
     suljeJoinSoketti();
     _exit(!palasi ? 6 : (netframe == VIESTEJA ? 0 : 4));
@@ -652,15 +635,8 @@ TEST_F(KaksiPaluu, AClientWhoseHostFellSilentComesBackAndPlaysOnFromTheHostsPict
         hostLahetaPeli();
     }
     ASSERT_TRUE(odota([&] { tyhjennaJono(tcpsoketit[i]); return tcpsoketit[i].jonossa == 0; }));
-    int n = 0;
-    ASSERT_EQ(read(putki[0], &n, sizeof(n)), static_cast<ssize_t>(sizeof(n)));
-    std::vector<float> klientin(static_cast<size_t>(n));
-    size_t saatu = 0;
-    while (saatu < klientin.size() * sizeof(float)) {
-        ssize_t r = read(putki[0], reinterpret_cast<char*>(klientin.data()) + saatu, klientin.size() * sizeof(float) - saatu);
-        ASSERT_GT(r, 0);
-        saatu += static_cast<size_t>(r);
-    }
+    std::vector<float> klientin;
+    ASSERT_TRUE(lueKuva(putki[0], klientin));
     close(putki[0]);
     int tila2 = 0;
     ASSERT_EQ(waitpid(lapsi, &tila2, 0), lapsi);
