@@ -539,17 +539,19 @@ std::vector<float> lentajat()
     return t;
 }
 
-// The client: joins, and when the host has fallen silent for a second comes back over a new
-// connection; plays on to the host's last state message and writes its picture into the pipe.
-[[noreturn]] void palaavaKlientti(int kirjoitus)
+// The client: joins, announcing what it offers, and when the host has fallen silent for a
+// second comes back over a new connection if the host gave it a key; plays on to the host's
+// last state message and writes its picture into the pipe. Exit 0: there, having come back;
+// 10: there on its first connection; 2: no join; 3: no picture; 4 or 14: not there.
+[[noreturn]] void palaavaKlientti(int kirjoitus, unsigned laajennukset)
 {
     alarm(60);
+    omatLaajennukset = laajennukset;
     if (yhdistaHostiin("127.0.0.1", 5000) != 1)
         _exit(2);
     luoVerkkoPelaajat();
     joinaavia = 1;
     aloitaJoinPeli();
-    hostinLaajennukset = LAAJ_PALUU;
     viimeinenViesti = VIESTEJA;
     bool palasi = false;
     const int alku = verkkoAika();
@@ -573,16 +575,48 @@ std::vector<float> lentajat()
     if (!kirjotaKuva(kirjoitus, lentajat()))
         _exit(3);
     suljeJoinSoketti();
-    _exit(!palasi ? 6 : (netframe == VIESTEJA ? 0 : 4));
+    _exit((netframe == VIESTEJA ? 0 : 4) + (palasi ? 0 : 10));
 }
 
-class KaksiPaluu : public Paluu {};
+class KaksiPaluu : public Paluu {
+protected:
+    // The host here, the client in a child process, each offering what it is given.
+    void kaksiProsessia(unsigned klientille, unsigned hostille, bool palaa);
+};
 
-TEST_F(KaksiPaluu, AClientWhoseHostFellSilentComesBackAndPlaysOnFromTheHostsPicture)
+TEST_F(KaksiPaluu, AClientWhoseHostFellSilentComesBackOnlyWhenBothAnnouncedIt)
+{
+    struct Tapaus {
+        const char* nimi;
+        unsigned klientin, hostin;   // what each side offers
+        bool palaa;
+    } tapaukset[] = {
+        {"both games of ours: it comes back over a new connection", KAIKKI_LAAJENNUKSET, KAIKKI_LAAJENNUKSET, true},
+        {"a plain client: it waits on its connection, as before", 0, KAIKKI_LAAJENNUKSET, false},
+        {"a plain host: the same", KAIKKI_LAAJENNUKSET, 0, false},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kaksiProsessia(t.klientin, t.hostin, t.palaa);
+        suljeHostinSoketit();
+        IPaddress osoite;
+        ASSERT_EQ(SDLNet_ResolveHost(&osoite, nullptr, static_cast<Uint16>(verkkoportti)), 0);
+        tcpsoketit[0].soketti = SDLNet_TCP_Open(&osoite);
+        ASSERT_NE(tcpsoketit[0].soketti, nullptr);
+        tila[0] = 1;
+        alustaHostLobby(1);
+    }
+    omatLaajennukset = KAIKKI_LAAJENNUKSET;
+}
+
+} // namespace
+
+void KaksiPaluu::kaksiProsessia(unsigned klientille, unsigned hostille, bool palaa)
 {
     for (int s = 1; s < PELAAJIA; s++)
         mpstatus[s] = s == 1 ? SLOT_AUKI : (s < 5 ? SLOT_CPU : SLOT_SULJETTU);
     gamemode = 1;
+    omatLaajennukset = hostille;
     int putki[2];
     ASSERT_EQ(pipe(putki), 0);
     pid_t lapsi = fork();
@@ -595,7 +629,7 @@ TEST_F(KaksiPaluu, AClientWhoseHostFellSilentComesBackAndPlaysOnFromTheHostsPict
         pelaajasoketista[0] = 0;
         pelaajasoketista[1] = 1;
         mpstatus[1] = SLOT_IHMINEN;
-        palaavaKlientti(putki[1]);
+        palaavaKlientti(putki[1], klientille);
     }
     close(putki[1]);
     int i = -1;
@@ -605,9 +639,15 @@ TEST_F(KaksiPaluu, AClientWhoseHostFellSilentComesBackAndPlaysOnFromTheHostsPict
             i = addreadysocket(s);
         return i > 0;
     }));
+    // The lobby hears the greeting and the announcement, if one comes, and answers it.
+    for (int n = 0; n < 60; n++) {
+        vastaanota(tcpsoketit[i]);
+        puraViestit(tcpsoketit[i], HOSTILLE, hostNetKasittele, i);
+        SDL_Delay(5);
+    }
+    EXPECT_EQ((yhteydenLaajennukset[i] & LAAJ_PALUU) != 0, palaa);
     tila[i] = 3;
     pelaajiasoketista[i] = 1;
-    yhteydenLaajennukset[i] = LAAJ_PALUU;
     paivitaPelaajat();
     luoVerkkoPelaajat();
     ASSERT_EQ(pelaajanSoketti[1], i);
@@ -641,22 +681,22 @@ TEST_F(KaksiPaluu, AClientWhoseHostFellSilentComesBackAndPlaysOnFromTheHostsPict
     int tila2 = 0;
     ASSERT_EQ(waitpid(lapsi, &tila2, 0), lapsi);
     ASSERT_TRUE(WIFEXITED(tila2));
-    ASSERT_EQ(WEXITSTATUS(tila2), 0) << "2: no join, 4: short of the last message, 6: never came back";
-    EXPECT_NE(tcpsoketit[i].sukupolvi, sukupolvi) << "a new connection in the old one's place";
+    ASSERT_EQ(WEXITSTATUS(tila2), palaa ? 0 : 10) << "0: there, having come back; 10: there on its first connection";
+    EXPECT_EQ(tcpsoketit[i].sukupolvi != sukupolvi, palaa) << "a new connection in the old one's place";
     pilotitOvat(i, 1);
-    EXPECT_TRUE(player[1].pylos) << "the client's keys fly its pilot again";
+    EXPECT_TRUE(player[1].pylos) << "the client's keys fly its pilot";
     EXPECT_TRUE(player[1].pleft);
     const std::vector<float> hostin = lentajat();
     ASSERT_EQ(klientin.size(), hostin.size());
     for (size_t j = 0; j < static_cast<size_t>(3 * players); j++)
         EXPECT_NEAR(klientin[j], hostin[j], 1.0 / 150 + 1e-4) << "pilot " << j / 3;
-    // The state messages that came in the same read as the picture are stepped after all of
-    // them, as the client's loop steps them: an asteroid refreshed among them is a few steps on.
-    for (size_t j = static_cast<size_t>(3 * players); j < hostin.size(); j++) {
+    // Asteroids: after a return all of them come in the picture. The state messages that came
+    // in the same read are stepped after all of them, as the client's loop steps them, so an
+    // asteroid refreshed among them is a few steps on. (Without a return the frames the host
+    // ran while silent were never stepped on the client: only the pilots agree then.)
+    for (size_t j = static_cast<size_t>(3 * players); j < hostin.size() && palaa; j++) {
         if (std::fabs(hostin[j]) < 320) {
             EXPECT_NEAR(klientin[j], hostin[j], 0.3) << "asteroid " << (j - 3 * players) / 2;
         }
     }
 }
-
-} // namespace
