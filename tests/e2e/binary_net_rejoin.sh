@@ -1,10 +1,11 @@
 #!/bin/sh
 # Coming back to a running match, in two real games driven by X key events: the client joins
-# the host through a link the test can hold (tests/tools/valitys, port 9998), the host starts a
-# match with computer pilots, and the link is held twice: 5 s (the host still holds the old
-# connection) and 12 s (the host has dropped the client and the computer flies its pilot).
-# Each time the client says on screen that it is coming back, connects again, and its pilot
-# is its own again; the match then plays on to the victory screen on both machines.
+# the host through a link the test can break or hold (tests/tools/valitys, port 9998), the host
+# starts a match with computer pilots, and the link goes twice: broken for 5 s (both ends see
+# their connection fail at once) and held for 12 s (nothing arrives; the host drops the silent
+# client after 10 s and the computer flies its pilot). Each time the client says on screen that
+# it is coming back, connects again, and its pilot is its own again; the match then plays on
+# to the victory screen on both machines.
 # Screenshots of every stage go into build/rejoin/.
 game=$1; xprobe=$2; run=$3; build=$4
 shots=$build/rejoin
@@ -74,11 +75,11 @@ tap "$clientwin" Return          # connect, to the host remembered in lasthost.t
 waitfor "$work/host/out.txt" 'brings 1 players: "client"' 15 || fail "the host never heard the client"
 waitfor "$work/link.txt" 'connection 1' 5 || fail "the client did not come through the link"
 
-# 125 credits, death match with random ships, three computer pilots on the client's team.
+# 200 credits (a match that outlasts both holds), death match with random ships, three computer pilots on the client's team.
 tap "$hostwin" Down              # from "start game" to "settings"
 tap "$hostwin" Return
 tap "$hostwin" Down              # credits
-taps "$hostwin" Left 5           # 250 -> 125
+taps "$hostwin" Left 2           # 250 -> 200
 taps "$hostwin" Down 2
 tap "$hostwin" Down              # exit
 tap "$hostwin" Return
@@ -97,34 +98,41 @@ waitfor "$work/host/out.txt" 'uudestaan pelaaja 4' 20 || fail "the host placed n
 sleep 2
 shot "$clientwin" 01_client_match
 
-# Hold the link: after a second of silence the client says it is coming back, and keeps trying.
-hold() { # hold SECONDS NAME
-    kill -USR1 "$linkpid"
-    waitfor "$work/link.txt" "held" 5 || fail "the link did not hold"
+# Until FILE has N lines matching PATTERN.
+waitcount() { # waitcount FILE PATTERN N SECONDS
+    i=0
+    while [ "$(grep -c "$2" "$1" 2>/dev/null)" -lt "$3" ]; do
+        i=$((i + 1)); [ $i -lt $(($4 * 10)) ] || return 1; sleep 0.1
+    done
+}
+# Break or hold the link: the client says it is coming back, and keeps trying.
+downs=0
+link_down() { # link_down SIGNAL SECONDS NAME
+    downs=$((downs + 1))
+    kill -"$1" "$linkpid"
+    waitcount "$work/link.txt" 'held\|broken' $downs 5 || fail "the link did not go down"
     sleep 2.5
-    shot "$clientwin" "$2_client_held"
-    shot "$hostwin" "$2_host_held"
-    sleep $(($1 - 2))
+    shot "$clientwin" "$3_client_held"
+    shot "$hostwin" "$3_host_held"
+    sleep $(($2 - 2))
     kill -USR2 "$linkpid"
 }
-hold 5 02
-waitfor "$work/host/out.txt" 'rejoin: came back into its slots (connection 1)' 20 || fail "the client did not come back after 5 s"
-waitfor "$work/client/out.txt" 'rejoined the match after' 10 || fail "the client did not say it came back"
-grep -q 'connection to the host lost' "$work/client/out.txt" || fail "the client did not notice the held link"
+link_down HUP 5 02
+waitcount "$work/host/out.txt" 'rejoin: came back into its slots (connection 1)' 1 20 || fail "the client did not come back after the 5 s break"
+waitcount "$work/client/out.txt" 'rejoined the match after' 1 10 || fail "the client did not say it came back"
+grep -q 'connection to the host lost' "$work/client/out.txt" || fail "the client did not notice the broken link"
 sleep 2
 shot "$clientwin" 03_client_back
 kill -0 "$clientpid" 2>/dev/null || fail "the client ended"
 
-hold 12 04
-waitfor "$work/host/out.txt" 'rejoin: lost; its slots are kept (connection 1)' 5 || fail "the host did not keep the lost client's slots"
-waitfor "$work/host/out.txt" 'rejoin: came back into its slots (connection 1)' 20 || fail "the client did not come back after 12 s"
-[ "$(grep -c 'rejoined the match after' "$work/client/out.txt")" -ge 2 ] || sleep 3
-[ "$(grep -c 'rejoined the match after' "$work/client/out.txt")" -ge 2 ] || fail "the client did not come back the second time"
+link_down USR1 12 04
+waitcount "$work/host/out.txt" 'rejoin: lost; its slots are kept (connection 1)' 2 5 || fail "the host did not keep the silent client's slots"
+waitcount "$work/client/out.txt" 'rejoined the match after' 2 20 || fail "the client did not come back after the 12 s hold"
 sleep 2
 shot "$clientwin" 05_client_back
 shot "$hostwin" 05_host_back
 
-waitfor "$work/host/out.txt" 'network match over: victoryd sent, winning team 2' 240 || fail "the host's match did not end with team 2's win"
+waitfor "$work/host/out.txt" 'network match over: victoryd sent, winning team 2' 300 || fail "the host's match did not end with team 2's win"
 waitfor "$work/client/out.txt" 'network match over: victoryd received, winning team 2' 20 || fail "the client did not show the host's result"
 sleep 1
 shot "$clientwin" 06_client_victory

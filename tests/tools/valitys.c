@@ -1,8 +1,10 @@
 /* A link between a client and a host that the end-to-end tests can hold:
  *   valitys PORT HOSTPORT SECONDS
  * listens on PORT and joins every connection to 127.0.0.1:HOSTPORT, copying both ways.
- * SIGUSR1 holds the link: nothing is read, written or accepted, as over a line that is down
- * (the systems' own queues fill and the peers hear nothing); SIGUSR2 lets it go again.
+ * SIGUSR1 holds the link: nothing is read or written, as over a line that is down (the
+ * systems' own queues fill and the peers hear nothing), and no new connection is made (the
+ * port is closed meanwhile, so no connection waits half made in its queue); SIGHUP breaks it:
+ * every joined connection is reset at both ends and none is made; SIGUSR2 lets either go.
  * Prints "ready" once listening, "held" and "going" on the signals, and "connection N" for
  * every connection it joins. Ends after SECONDS. */
 #include <arpa/inet.h>
@@ -19,9 +21,23 @@
 
 #define PAREJA 32
 
-static volatile sig_atomic_t pidossa = 0;
+static volatile sig_atomic_t pidossa = 0;   /* 1 held, 2 broken */
 static void pida(int s) { (void)s; pidossa = 1; }
+static void katkaise(int s) { (void)s; pidossa = 2; }
 static void paasta(int s) { (void)s; pidossa = 0; }
+
+static int kuuntele(const struct sockaddr_in* a)
+{
+    int l = socket(AF_INET, SOCK_STREAM, 0);
+    int yksi = 1;
+    setsockopt(l, SOL_SOCKET, SO_REUSEADDR, &yksi, sizeof(yksi));
+    if (bind(l, (const struct sockaddr*)a, sizeof(*a)) != 0 || listen(l, 16) != 0) {
+        perror("valitys: listen");
+        close(l);
+        return -1;
+    }
+    return l;
+}
 
 static long nyt(void)
 {
@@ -35,11 +51,15 @@ struct Pari {
     int a[2];
 };
 
-static void sulje(struct Pari* p)
+static void sulje(struct Pari* p, int nollaa)
 {
+    struct linger pois = {1, 0};
     for (int k = 0; k < 2; k++)
-        if (p->a[k] >= 0)
+        if (p->a[k] >= 0) {
+            if (nollaa)
+                setsockopt(p->a[k], SOL_SOCKET, SO_LINGER, &pois, sizeof(pois));
             close(p->a[k]);
+        }
     p->a[0] = p->a[1] = -1;
 }
 
@@ -70,19 +90,17 @@ int main(int argc, char** argv)
     }
     signal(SIGUSR1, pida);
     signal(SIGUSR2, paasta);
+    signal(SIGHUP, katkaise);
     signal(SIGPIPE, SIG_IGN);
-    int l = socket(AF_INET, SOCK_STREAM, 0);
-    int yksi = 1;
-    setsockopt(l, SOL_SOCKET, SO_REUSEADDR, &yksi, sizeof(yksi));
     struct sockaddr_in a;
     memset(&a, 0, sizeof(a));
     a.sin_family = AF_INET;
     a.sin_port = htons((unsigned short)atoi(argv[1]));
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(l, (struct sockaddr*)&a, sizeof(a)) != 0 || listen(l, 16) != 0) {
-        perror("valitys: listen");
+    int yksi = 1;
+    int l = kuuntele(&a);
+    if (l < 0)
         return 2;
-    }
     struct sockaddr_in h = a;
     h.sin_port = htons((unsigned short)atoi(argv[2]));
     printf("ready\n");
@@ -95,7 +113,16 @@ int main(int argc, char** argv)
     while (nyt() < loppu) {
         if (pidossa != kerrottu) {
             kerrottu = pidossa;
-            printf(kerrottu ? "held\n" : "going\n");
+            if (kerrottu && l >= 0) {
+                close(l);
+                l = -1;
+            } else if (!kerrottu && (l = kuuntele(&a)) < 0) {
+                return 2;
+            }
+            if (kerrottu == 2)
+                for (int i = 0; i < PAREJA; i++)
+                    sulje(&parit[i], 1);
+            printf(kerrottu == 1 ? "held\n" : (kerrottu == 2 ? "broken\n" : "going\n"));
             fflush(stdout);
         }
         if (pidossa) {
@@ -137,7 +164,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < PAREJA; i++)
             for (int k = 0; k < 2 && parit[i].a[0] >= 0; k++)
                 if (!kopioi(parit[i].a[k], parit[i].a[1 - k]))
-                    sulje(&parit[i]);
+                    sulje(&parit[i], 0);
     }
     return 0;
 }
