@@ -245,7 +245,7 @@ bool kelpaaKokokuva(const unsigned char* msg, int n)
             return false;
         k.kohta += 10;
     }
-    int miehia = lueTavu(k) | lueTavu(k) << 8;
+    int miehia = lueShort(k) & 0xFFFF;
     for (int j = 0; j < miehia; j++) {
         pikkumiessiirto s;
         luePikkumiessiirto(&s, k);
@@ -253,7 +253,7 @@ bool kelpaaKokokuva(const unsigned char* msg, int n)
         if (s.numero < 0 || s.numero >= PIKKUMIEHIA || !aarellinen(s.x) || !aarellinen(s.y) || !aarellinen(s.energia))
             return false;
     }
-    int limoja = lueTavu(k) | lueTavu(k) << 8;
+    int limoja = lueShort(k) & 0xFFFF;
     for (int j = 0; j < limoja; j++) {
         limajuttu l;
         lueLimajuttu(&l, k);
@@ -303,7 +303,7 @@ bool otaKokokuva(const unsigned char* msg, int n)
     }
     for (Pati& m : pikkumies)
         m.aika = 0;
-    int miehia = lueTavu(k) | lueTavu(k) << 8;
+    int miehia = lueShort(k) & 0xFFFF;
     for (int j = 0; j < miehia; j++) {
         pikkumiessiirto s;
         luePikkumiessiirto(&s, k);
@@ -315,7 +315,7 @@ bool otaKokokuva(const unsigned char* msg, int n)
         m.xv = m.yv = 0;
         m.ampumisviive = static_cast<short>(lueShort(k));
     }
-    int limoja = lueTavu(k) | lueTavu(k) << 8;
+    int limoja = lueShort(k) & 0xFFFF;
     for (int j = 0; j < limoja; j++) {
         limajuttu l;
         lueLimajuttu(&l, k);
