@@ -181,9 +181,14 @@ void piirraMerkit()
     }
 }
 
+bool kuolinriviNakyy(const Player& p)
+{
+    return p.kuolema > 0 && mukana(p.numero);
+}
+
 void piirraKuolinrivi(const Player& p)
 {
-    if (p.kuolema <= 0 || !mukana(p.numero))
+    if (!kuolinriviNakyy(p))
         return;
     char syy[48], takaisin[24];
     kuolinteksti(viimeisinKuolema(p.numero), syy, sizeof(syy));

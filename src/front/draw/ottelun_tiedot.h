@@ -20,6 +20,9 @@ void pilotinNimi(int i, char* teksti, size_t koko);
 void kuolinteksti(const Kuolinilmoitus& k, char* teksti, size_t koko);
 // The record of pilot i's last death from the match statistics (empty entry when none).
 Kuolinilmoitus viimeisinKuolema(int i);
+// A dead pilot still in the match: its panel shows why it died and when it is back, in the
+// lines the keys of a match's first seconds would take.
+bool kuolinriviNakyy(const Player& p);
 // Whole seconds, rounded up, until a dead pilot is back in the match.
 int sekunnitTakaisin(const Player& p);
 // The text above pilot i's ship, or null: "P1".."P4" for a pilot at this machine's keys in a

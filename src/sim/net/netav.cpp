@@ -16,6 +16,7 @@
 #include "net.h"
 #include "paluu.h"
 #include "scene.h"
+#include "tahti.h"
 
 Yhteys tcpsoketit[PELAAJIA];
 int tila[PELAAJIA];
@@ -290,6 +291,8 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
         hostOtaLaajennukset(i, msg, result);
         return;
     }
+    if (hostOtaTahti(i, msg, result))
+        return;
     if (result >= 11 && compare(m, "pelaajia ", 9)) {
         int c = msg[9];   // 0..4: the framing refuses anything else
         // Open slots, and the ones this connection already holds: an answer repeated while

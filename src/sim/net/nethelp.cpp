@@ -20,6 +20,7 @@
 #include "main.h"
 #include "paluu.h"
 #include "sieni.h"
+#include "tahti.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void nollaaYhteys(Yhteys& y)
     y.saapuneita = 0;
     y.jonoAlku = 0;
     y.jonossa = 0;
+    y.pidossa = 0;
     y.vika = false;
     y.omaKuvaaja = false;
 }
@@ -144,8 +146,9 @@ bool tyhjennaJono(Yhteys& y)
 {
     if (y.vika)
         return false;
-    while (y.jonossa > 0 && y.fd >= 0) {
-        ssize_t n = send(y.fd, y.jono + y.jonoAlku, static_cast<size_t>(y.jonossa), MSG_DONTWAIT | MSG_NOSIGNAL);
+    while (y.jonossa > y.pidossa && y.fd >= 0) {
+        const int kirjoitettava = y.jonossa - y.pidossa;
+        ssize_t n = send(y.fd, y.jono + y.jonoAlku, static_cast<size_t>(kirjoitettava), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -163,13 +166,12 @@ bool tyhjennaJono(Yhteys& y)
     return true;
 }
 
-bool laheta(Yhteys& y, const void* data, int n)
+namespace {
+
+// Appends to the queue; false (nothing queued, the connection failed) when it would grow past
+// LAHETYSJONO.
+bool jonoon(Yhteys& y, const void* data, int n)
 {
-    if (y.vika || n < 0)
-        return false;
-    // Older bytes first, so a message never overtakes the queue.
-    if (!tyhjennaJono(y))
-        return false;
     if (y.jonossa + n > LAHETYSJONO) {
         y.vika = true;
         return false;
@@ -180,7 +182,30 @@ bool laheta(Yhteys& y, const void* data, int n)
     }
     std::memcpy(y.jono + y.jonoAlku + y.jonossa, data, static_cast<size_t>(n));
     y.jonossa += n;
-    return tyhjennaJono(y);
+    return true;
+}
+
+} // namespace
+
+bool laheta(Yhteys& y, const void* data, int n)
+{
+    if (y.vika || n < 0)
+        return false;
+    // Older bytes first, so a message never overtakes the queue; held ones go with this.
+    y.pidossa = 0;
+    if (!tyhjennaJono(y))
+        return false;
+    return jonoon(y, data, n) && tyhjennaJono(y);
+}
+
+bool pidata(Yhteys& y, const void* data, int n)
+{
+    if (y.vika || n < 0)
+        return false;
+    if (!jonoon(y, data, n))
+        return false;
+    y.pidossa += n;
+    return true;
 }
 
 int vastaanota(Yhteys& y)
@@ -473,6 +498,10 @@ int viestinPituus(const unsigned char* b, int n, Suunta suunta)
             tulos = parempi(tulos, napitViesti(b, n));
         if (alkaa(b, n, "alusv"))
             tulos = parempi(tulos, alusViesti(b, n));
+        // The send rate a client asks for; only a client of ours that was granted it sends one.
+        const int tahti = tahtiViestinPituus(b, n);
+        if (tahti >= 0)
+            tulos = parempi(tulos, tahti == 0 ? VIESTI_KESKEN : tahti);
         return tulos;
     }
     for (const Kiintea& k : klientilleKiinteat)

@@ -26,6 +26,7 @@ struct Yhteys {
     int saapuneita;
     unsigned char jono[LAHETYSJONO];
     int jonoAlku, jonossa;   // queued bytes: jono[jonoAlku .. jonoAlku + jonossa)
+    int pidossa;             // the last of them, held back until the next laheta
     bool vika;               // a send failed or the queue overflowed: drop it
     bool omaKuvaaja;         // a descriptor of our own connect, without SDL_net's socket
     unsigned sukupolvi;      // counts releases, so a handler that dropped it is noticed
@@ -46,7 +47,11 @@ void nollaaYhteys(Yhteys& y);
 // Queues the bytes and writes what the socket takes now. False when the connection has
 // failed: the write failed, or the queue would grow past LAHETYSJONO (nothing is queued).
 bool laheta(Yhteys& y, const void* data, int n);
-// Writes queued bytes without waiting; false when the connection has failed.
+// Queues the bytes and holds them back: they go out, before its own, with the next laheta.
+// False (nothing queued) as laheta.
+bool pidata(Yhteys& y, const void* data, int n);
+// Writes queued bytes, but not the held ones, without waiting; false when the connection has
+// failed.
 bool tyhjennaJono(Yhteys& y);
 // Bytes the sockets of every connection have taken, since the program started.
 extern unsigned long long lahetettyjaTavuja;

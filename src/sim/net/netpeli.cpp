@@ -19,6 +19,7 @@
 #include "paluu.h"
 #include "scene.h"
 #include "sieni.h"
+#include "tahti.h"
 #include "tilasto.h"
 #include "verkkojalki.h"
 
@@ -294,6 +295,7 @@ void otaPal(unsigned char* msg, int n)
         else
             k.kohta += coordkoko;
     }
+    tahtiKoordinaatit(pilotteja);
     netframe++;
     jalkiSaapui(netframe);
     int asteroideja = lueTavu(k);
@@ -333,6 +335,7 @@ void otaPal(unsigned char* msg, int n)
                 continue;
             player[p].uudestaan(alus[tyyppi]);
             player[p].laitaAlkuSirpaleet();
+            tahtiUudestaan(p);
         }
     }
     for (int lista = 0; lista < 4; lista++) {
@@ -541,6 +544,7 @@ void hostPeliViesti(int i, unsigned char* msg, int pituus)
         }
     } else if (laajennusViestinPituus(msg, pituus) == LAAJENNUSVIESTI) {
         hostOtaLaajennukset(i, msg, pituus);
+    } else if (hostOtaTahti(i, msg, pituus)) {
     } else if (alkaa(msg, pituus, "tiimit saatu")) {
         for (int j = 1; j < PELAAJIA; j++) {
             if (!asiakas(j))
@@ -676,15 +680,35 @@ int kirjotaPal(unsigned char* msg, int koko)
     return k.ylivuoto ? 0 : k.kohta;
 }
 
+// A client that gets the pilot records only every few frames must still see them in a frame
+// that places a pilot anew (its respawn) and in the one frame a pilot comes alive.
+bool palKoordinaateilla()
+{
+    for (int k = 0; k < players; k++)
+        if (playeruudestaan[k] == UUSI_ILMOITA || player[k].kuolema == 1)
+            return true;
+    return false;
+}
+
 void hostLahetaPeli()
 {
-    static unsigned char msg[PELIPUSKURI];
+    static unsigned char msg[PELIPUSKURI], tiivis[PELIPUSKURI];
+    const bool koordinaatit = palKoordinaateilla();
     int n = kirjotaPal(msg, sizeof(msg));
+    int m = -1;
     jalkiLahetetty(netframe);
     for (int i = 1; i < playerslots && i < PELAAJIA; i++) {
         if (!asiakas(i))
             continue;
-        if (!lahetaSoketille(i, msg, n))
+        bool ok;
+        if (yhteydenTahti(i) <= 1) {
+            ok = lahetaSoketille(i, msg, n);
+        } else {
+            if (m < 0)
+                m = tiivistaPal(msg, n, tiivis, sizeof(tiivis));
+            ok = lahetaTahdissa(i, msg, n, tiivis, m, koordinaatit);
+        }
+        if (!ok)
             std::printf("state message to connection %i failed\n", i);
     }
     kysyAlukset();
@@ -772,6 +796,7 @@ void aloitaJoinPeli()
     asteroidirajahtaa = false;
     // A key of an earlier match opens nothing; this match's comes from its host.
     unohdaPaluu();
+    aloitaTahti();
 }
 
 namespace {
@@ -802,6 +827,7 @@ void luePeliyhteys()
         packets++;
         puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, joinPeliViesti, 0);
     }
+    pyydaTahti();
 }
 
 } // namespace

@@ -91,6 +91,20 @@ struct HostinKierros {
 // victory message first.
 void ajaHostPeli(const HostinKierros& k);
 
+// --- The client's match loop (netpeli_joinsilmukka.cpp), shared by the game and the headless client ---
+struct Ennuste;
+// What a pass does besides the network, the frame steps and the picture's prediction; every
+// step may be empty.
+struct JoininKierros {
+    void (*ennenFreimia)();               // before every frame step (the window's keys, a pilot)
+    void (*piirra)(const Ennuste& e);     // the picture of the pass
+    void (*kierroksenLopuksi)();          // after the picture (keys, sound)
+    void (*voitonJalkeen)();              // after the victory message arrived (the victory screen)
+    void (*valikot)();                    // last in a pass that goes on (the settings menu)
+};
+// Starts the client's match and runs it until netGameQuit or the victory.
+void ajaJoinPeli(const JoininKierros& k);
+
 // --- The match loops (netpeli_silmukat.cpp, front end) ---
 void netHostPeli();
 void netJoinPeli();
