@@ -1,7 +1,6 @@
 // Coming back to a running match: the keys, the host's kept slots and its waiting connections,
 // the client's connect attempts in the background.
 #include "paluu.h"
-#include "scene.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -19,6 +18,8 @@
 #include "net.h"
 #include "netav.h"
 #include "netpeli.h"
+#include "scene.h"
+#include "tahti.h"
 
 void (*paluuKuulija)(int i, const char* mita) = nullptr;
 int paluuaika = PALUUAIKA;
@@ -402,6 +403,8 @@ void vaihdaYhteys()
     joinsoketti.sukupolvi = sukupolvi + 1;
     nollaaYhteys(uusi);
     suljeYritykset();
+    // The new connection asks its send rate again, and the pilots' steps start from the picture.
+    aloitaTahti();
     paluu.kaynnissa = false;
     paluu.hyvaksytty = false;
     paluu.viimeSaapunut = verkkoAika();
