@@ -14,6 +14,7 @@
 #include "glapi.h"
 #include "audio.h"
 #include "audio_musiikki.h"
+#include "laajennus.h"
 #include "lippu.h"
 #include "main.h"
 #include "netpeli.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
         std::printf("SDLNet_Init: %s\n", SDLNet_GetError());
         std::exit(2);
     }
+    lueLaajennusAsetus();
     if (!dserver)
         openWindow();
     std::atexit(SDL_Quit);

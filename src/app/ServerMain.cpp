@@ -11,6 +11,7 @@
 
 #include "Alustuksia.h"
 #include "Sets.h"
+#include "laajennus.h"
 #include "main.h"
 #include "palvelin.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
         return 1;
     }
     dserver = true;
+    lueLaajennusAsetus();
     efektitpaalla = musiikkipaalla = false;
     sets = new Sets();
     // The head of the server's own chat lines.

@@ -5,9 +5,13 @@
 # and starts it, both pass the start handshake, play the match to the victory screen on both
 # machines, and go back to the main menu.
 # Screenshots of every stage go into build/net/. Both games write their debugging lines
-# (ZARNU_DEBUG=1), which tell the stages of the lobby and the start handshake.
+# (ZARNU_DEBUG=1), which tell the stages of the lobby and the start handshake, and the
+# extensions they agreed on: the client asks for 3 frames per write and gets its state so.
+# ZARNU_E2E_PLAIN=host or client makes that side a game of the plain protocol
+# (ZARNU_NET_PLAIN=1): no extension is agreed and the match plays the same.
 game=$1; xprobe=$2; run=$3; build=$4
-shots=$build/net
+plain=${ZARNU_E2E_PLAIN:-}
+shots=$build/net${plain:+_plain_$plain}
 hostpid=
 clientpid=
 
@@ -39,14 +43,17 @@ done
 
 # The games' output is buffered; stdbuf keeps it line by line so the script can follow it.
 cd "$work/host" || exit 1
-ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+plainhost=; plainclient=
+[ "$plain" = host ] && plainhost=1
+[ "$plain" = client ] && plainclient=1
+ZARNU_NET_PLAIN=$plainhost ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
 hostpid=$!
 "$xprobe" size Zarnu 30 > /dev/null || fail "no host window"
 hostwin=$(xdotool search --onlyvisible --name '^Zarnu$' | head -1)
 [ -n "$hostwin" ] || fail "xdotool does not see the host window"
 
 cd "$work/client" || exit 1
-ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+ZARNU_NET_PLAIN=$plainclient ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
 clientpid=$!
 i=0
 while :; do
@@ -198,4 +205,18 @@ wait "$hostpid" || fail "host exit status $?"
 wait "$clientpid" || fail "client exit status $?"
 hostpid=; clientpid=
 grep -q 'received [0-9]* bytes gamedata' "$work/client/out.txt" || fail "the client received no match state"
+# The send rate: asked and granted between two games of ours, so about a third of the state
+# messages carry the pilot records; never with a plain game on either side.
+counts=$(sed -n 's/^state messages \([0-9]*\), \([0-9]*\) of them with the pilot records$/\1 \2/p' "$work/client/out.txt" | tail -1)
+[ -n "$counts" ] || fail "the client did not count its state messages"
+total=${counts% *}; carried=${counts#* }
+if [ -z "$plain" ]; then
+    grep -q 'connection 1: extensions 0x[0-9a-f]*, 3 frames per write' "$work/host/out.txt" || fail "the host never granted the client's send rate"
+    grep -q 'host: extensions 0x[0-9a-f]*, asking 3 frames per write' "$work/client/out.txt" || fail "the client never asked for a send rate"
+    [ $((carried * 2)) -lt "$total" ] || fail "with the send rate $carried of $total state messages carried the pilot records"
+else
+    grep -q 'frames per write' "$work/host/out.txt" "$work/client/out.txt" && fail "a send rate was agreed with a plain $plain"
+    [ "$carried" = "$total" ] || fail "from a plain exchange only $carried of $total state messages carried the pilot records"
+fi
+echo "state messages $total, with the pilot records $carried"
 echo "ok: screenshots in $shots"

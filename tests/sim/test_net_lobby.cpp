@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "chat.h"
+#include "laajennus.h"
 #include "netav.h"
 #include "nethelp.h"
 #include "test_frame_ottelu.h"
@@ -58,6 +59,7 @@ protected:
     {
         soketinOdotus = 20;
         timeoutaika = 250;
+        omatLaajennukset = KAIKKI_LAAJENNUKSET;
         VerkkoOttelu::TearDown();
     }
 
@@ -512,6 +514,8 @@ protected:
             close(hosti);
         close(kuuntelija);
         joinpeli = false;
+        omatLaajennukset = KAIKKI_LAAJENNUKSET;
+        hostinLaajennukset = 0;
         verkkoportti = PORTTI;
         SDLNet_Quit();
         SDL_Quit();
@@ -891,6 +895,149 @@ TEST_F(Klientti, HostThatClosesEndsTheLobby)
     close(hosti);
     hosti = -1;
     EXPECT_TRUE(kunnes([] { return gamequited; }));
+}
+
+// --- The announcement of extensions, with either side speaking only the plain protocol ---
+
+// An announcement as the game writes it: tag, version, bits, ";", zero.
+Tavut laajennukset(unsigned bitit, int versio = 1, char loppu = ';')
+{
+    Tavut t = "laajennukset";
+    t += static_cast<char>(versio);
+    for (int s = 0; s < 4; s++)
+        t += static_cast<char>((bitit >> (8 * s)) & 0xFF);
+    t += loppu;
+    t += '\0';
+    return t;
+}
+
+TEST(Laajennukset, WrittenAndReadByteForByte)
+{
+    unsigned char b[LAAJENNUSVIESTI + 4];
+    Kursori k = kursori(b, sizeof(b));
+    ASSERT_EQ(kirjotaLaajennukset(k, 0x81020384u), LAAJENNUSVIESTI);
+    EXPECT_EQ(Tavut(reinterpret_cast<char*>(b), LAAJENNUSVIESTI), laajennukset(0x81020384u));
+    Kursori ahdas = kursori(b, LAAJENNUSVIESTI - 1);
+    EXPECT_EQ(kirjotaLaajennukset(ahdas, 1), 0);
+
+    struct Tapaus {
+        Tavut tavut;
+        int pituus;        // what reassembly makes of it: length, 0 still arriving, -1 none
+        bool luettu;
+        unsigned bitit;
+    };
+    const Tapaus tapaukset[] = {
+        {laajennukset(3), LAAJENNUSVIESTI, true, 3},
+        {laajennukset(0x80000001u), LAAJENNUSVIESTI, true, 0x80000001u},
+        {laajennukset(3, 2), LAAJENNUSVIESTI, true, 3},          // a later version reads the same bits
+        {laajennukset(3, 0), LAAJENNUSVIESTI, false, 0},         // version 0 is none
+        {laajennukset(3, 1, ':'), -1, false, 0},                 // no ";": not this message
+        {laajennukset(3).substr(0, 18), 0, false, 0},            // one byte short: still arriving
+        {Tavut("laajennuk"), 0, false, 0},
+        {Tavut("laajennos"), -1, false, 0},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(testing::PrintToString(t.tavut));
+        const unsigned char* m = reinterpret_cast<const unsigned char*>(t.tavut.data());
+        int n = static_cast<int>(t.tavut.size());
+        EXPECT_EQ(laajennusViestinPituus(m, n), t.pituus);
+        int odotettu = t.pituus > 0 ? t.pituus : (t.pituus == 0 ? VIESTI_KESKEN : VIESTI_TUNTEMATON);
+        EXPECT_EQ(viestinPituus(m, n, HOSTILLE), odotettu);
+        EXPECT_EQ(viestinPituus(m, n, KLIENTILLE_OTTELUSSA), odotettu);
+        unsigned bitit = 0;
+        EXPECT_EQ(lueLaajennukset(m, n, bitit), t.luettu);
+        if (t.luettu) {
+            EXPECT_EQ(bitit, t.bitit);
+        }
+    }
+}
+
+TEST_F(Lobby, AnnouncedExtensionsAreGrantedAndAnsweredOnlyToWhoAnnounced)
+{
+    // What the client offers -> what the host grants and answers. Bits this host does not
+    // know are never granted; a broken announcement is ignored like any unknown message.
+    struct Tapaus {
+        Tavut ilmoitus;
+        unsigned myonnetty;
+        bool vastaus;
+    };
+    const Tapaus tapaukset[] = {
+        {laajennukset(KAIKKI_LAAJENNUKSET), KAIKKI_LAAJENNUKSET, true},
+        {laajennukset(LAAJ_TAHTI | 0x100u), LAAJ_TAHTI, true},
+        {laajennukset(0), 0, true},
+        {laajennukset(KAIKKI_LAAJENNUKSET, 0), 0, false},
+        {Tavut(), 0, false},   // a client of the plain protocol announces nothing
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(testing::PrintToString(t.ilmoitus));
+        TestiKlientti k;
+        ASSERT_TRUE(k.yhdista(verkkoportti));
+        // In two pieces: the host reassembles it.
+        k.laheta(teksti("Hello!;") + t.ilmoitus.substr(0, 5));
+        ASSERT_TRUE(kunnes([&] { return k.sai(teksti("pelaajia montako;")); }, {&k}));
+        if (t.ilmoitus.size() > 5)
+            k.laheta(t.ilmoitus.substr(5));
+        k.laheta(pelaajaVastaus({"asiakas"}));
+        ASSERT_TRUE(kunnes([&] { return mpstatus[1] == SLOT_IHMINEN; }, {&k}));
+        int i = yhteysNumero(1);
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(yhteydenLaajennukset[i], t.myonnetty);
+        // A few more passes for any answer to arrive.
+        for (int n = 0; n < 20; n++) {
+            kierros();
+            SDL_Delay(2);
+        }
+        k.lue();
+        EXPECT_EQ(k.sai(laajennukset(t.myonnetty)), t.vastaus);
+        EXPECT_EQ(k.saatu.find("laajennukset") != Tavut::npos, t.vastaus);
+        disconnect(i);
+        EXPECT_EQ(yhteydenLaajennukset[i], 0u);
+        paivitaPelaajat();
+    }
+}
+
+TEST_F(Lobby, AHostOfThePlainProtocolIgnoresTheAnnouncementAndSeatsTheClient)
+{
+    omatLaajennukset = 0;
+    TestiKlientti k;
+    ASSERT_TRUE(k.yhdista(verkkoportti));
+    k.laheta(teksti("Hello!;") + laajennukset(KAIKKI_LAAJENNUKSET));
+    ASSERT_TRUE(kunnes([&] { return k.sai(teksti("pelaajia montako;")); }, {&k}));
+    k.laheta(pelaajaVastaus({"asiakas"}));
+    ASSERT_TRUE(kunnes([&] { return mpstatus[1] == SLOT_IHMINEN; }, {&k}));
+    EXPECT_EQ(yhteydenLaajennukset[yhteysNumero(1)], 0u);
+    EXPECT_EQ(k.saatu.find("laajennukset"), Tavut::npos);
+}
+
+TEST_F(Klientti, AnnouncesAfterItsGreetingAndTakesOnlyWhatBothOffer)
+{
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    SDL_Delay(20);
+    Tavut s = hostiSaa();
+    EXPECT_EQ(s, teksti("Hello!;") + laajennukset(KAIKKI_LAAJENNUKSET));
+    // A host of the plain protocol never answers: nothing is granted.
+    hostiLahettaa(teksti("pelaajia montako;"));
+    kierroksia(20);
+    EXPECT_EQ(hostinLaajennukset, 0u);
+    // Our host answers with what it grants; bits this client does not offer stay off, in the
+    // lobby and during the match alike.
+    hostiLahettaa(laajennukset(LAAJ_PALUU | 0x40u));
+    EXPECT_TRUE(kunnes([] { return hostinLaajennukset != 0; }));
+    EXPECT_EQ(hostinLaajennukset, static_cast<unsigned>(LAAJ_PALUU));
+    Tavut vastaus = laajennukset(LAAJ_TAHTI);
+    joinPeliViesti(0, reinterpret_cast<unsigned char*>(&vastaus[0]), static_cast<int>(vastaus.size()));
+    EXPECT_EQ(hostinLaajennukset, static_cast<unsigned>(LAAJ_TAHTI));
+}
+
+TEST_F(Klientti, AClientOfThePlainProtocolSendsOnlyItsGreetingAndTakesNoGrant)
+{
+    omatLaajennukset = 0;
+    ASSERT_EQ(liity(teksti("you have joined the game;")), 1);
+    SDL_Delay(20);
+    EXPECT_EQ(hostiSaa(), teksti("Hello!;"));
+    hostiLahettaa(laajennukset(KAIKKI_LAAJENNUKSET));
+    kierroksia(20);
+    EXPECT_EQ(hostinLaajennukset, 0u);
 }
 
 } // namespace

@@ -423,7 +423,9 @@ void piirraNappiohjeet()
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     for (int i = 0; i < players && i < OHJATTAVIA; i++) {
-        if (!player[i].ihmispelaaja)
+        // A dead pilot's keys give way to why it died and when it is back: they would share
+        // the lines under a top panel, and its keys matter again only once it flies.
+        if (!player[i].ihmispelaaja || kuolinriviNakyy(player[i]))
             continue;
         char n[NAPPEJA][64];
         for (int b = 0; b < NAPPEJA; b++)

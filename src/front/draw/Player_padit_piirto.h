@@ -12,7 +12,8 @@ bool jattaaViivoja(const Alus& a);
 void palkki(float x0, float y0, float x1, float y1);
 
 // The keys of each human pilot at the keyboard beside its panel, fading out in the first
-// seconds of a local match (nappiohjeenNakyvyys); in the panels' space of the frame's HUD.
+// seconds of a local match (nappiohjeenNakyvyys), while it flies; in the panels' space of
+// the frame's HUD.
 void piirraNappiohjeet();
 
 #endif

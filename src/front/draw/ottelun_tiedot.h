@@ -20,6 +20,9 @@ void pilotinNimi(int i, char* teksti, size_t koko);
 void kuolinteksti(const Kuolinilmoitus& k, char* teksti, size_t koko);
 // The record of pilot i's last death from the match statistics (empty entry when none).
 Kuolinilmoitus viimeisinKuolema(int i);
+// A dead pilot still in the match: its panel shows why it died and when it is back, in the
+// lines the keys of a match's first seconds would take.
+bool kuolinriviNakyy(const Player& p);
 // Whole seconds, rounded up, until a dead pilot is back in the match.
 int sekunnitTakaisin(const Player& p);
 // The text above pilot i's ship, or null: "P1".."P4" for a pilot at this machine's keys in a
@@ -30,6 +33,9 @@ const char* merkkiTeksti(int i);
 const Kuolinilmoitus* syotteenRivi(int n, double& ika);
 // The goal of the objective mode being played for its first seconds, or null.
 const char* tavoiteTeksti();
+// While a client is on its way back to its match after a lost connection, the line that says
+// so (written into `teksti`); null otherwise.
+const char* paluuTeksti(char* teksti, size_t koko);
 
 // The pieces of the picture. Markers go in the world, after the ships, in the sprite state;
 // the rest in the head-up frame (the panel's line inside its own transform).
@@ -37,6 +43,7 @@ void piirraMerkit();
 void piirraKuolinrivi(const Player& p);
 void piirraTapposyote();
 void piirraTavoiteRivi();
+void piirraPaluuRivi();
 // The scoreboard, while Tab is held.
 void piirraPistetaulu();
 // The per-pilot table of the scoreboard and the victory screen, rows from the top at `y`

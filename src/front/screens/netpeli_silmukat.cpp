@@ -16,17 +16,6 @@
 
 namespace {
 
-// A client catches up at most this many state messages in one pass, so a backlog after an
-// outage is stepped through in a few pictures, not one picture a message. The rest follow in
-// the next passes.
-const int KLIENTIN_KIRIMINEN = 200;
-// While no state message comes, the client's frame step goes on at most this many frames
-// ahead of the messages.
-const int KLIENTIN_ETUMATKA = 10;
-// Clock frames one client pass runs at most: after a stall (the settings menu, a slow
-// picture) the picture goes on from now rather than replaying the missed frames.
-const int KELLON_KIRIMINEN = 10;
-
 void piirra()
 {
     drawedframes++;
@@ -73,6 +62,21 @@ void hostinKierros()
     settingsEscilla();
 }
 
+// The keys before each of the client's frame steps, and the lab's thrust time.
+bool kaasuNahty = false;
+void joininFreimi()
+{
+    processEvents();
+    kaasuJalkeen(kaasuNahty);
+}
+
+void joininKierros()
+{
+    processEvents();
+    kaasuJalkeen(kaasuNahty);
+    updateAudio();
+}
+
 } // namespace
 
 void netHostPeli()
@@ -83,65 +87,7 @@ void netHostPeli()
 
 void netJoinPeli()
 {
-    aloitaJoinPeli();
-    Ennuste e;
-    aloitaEnnuste(e, omaPilotti(0));
-    bool kaasu = false;
-    const double fps = calculatefps >= 1 ? calculatefps : 100;
-    const Uint32 alku = SDL_GetTicks();
-    int kellossa = 0;
-    unsigned short nahty = netframe;
-    auto kellonFreimit = [&]() {
-        return static_cast<int>(static_cast<double>(SDL_GetTicks() - alku) * fps / 1000) - kellossa;
-    };
-    while (!netGameQuit) {
-        joinKuuntelePeli();
-        // The pass runs on the client's own clock; the socket is read while it waits.
-        int freimeja = kellonFreimit();
-        while (freimeja <= 0 && !netGameQuit) {
-            SDL_Delay(1);
-            joinKuuntelePeli();
-            freimeja = kellonFreimit();
-        }
-        if (freimeja > KELLON_KIRIMINEN) {
-            kellossa += freimeja - KELLON_KIRIMINEN;
-            freimeja = KELLON_KIRIMINEN;
-        }
-        if (netframe != nahty) {
-            nahty = netframe;
-            ennusteTila(e);
-        }
-        int askelia = klientinAskeleet(netframe, netframe2, freimeja, KLIENTIN_ETUMATKA, KLIENTIN_KIRIMINEN);
-        joinValinnat();
-        for (int f = 0; f < askelia && !netGameQuit; f++) {
-            processEvents();
-            kaasuJalkeen(kaasu);
-            lahetaNapitHostille();
-            oldframecounter++;
-            calculatedframes++;
-            calculateFrame(oldframecounter);
-        }
-        for (int f = 0; f < freimeja; f++) {
-            const Player& p = player[0];
-            ennusteFreimi(e, static_cast<unsigned char>((p.pylos ? NAPPI_KAASU : 0) | (p.pleft ? NAPPI_VASEN : 0) |
-                                                        (p.pright ? NAPPI_OIKEA : 0)));
-            kellossa++;
-        }
-        piirraJoin(e);
-        processEvents();
-        kaasuJalkeen(kaasu);
-        updateAudio();
-        std::fflush(stdout);
-        if (voittoSaapui) {
-            suljeJoinSoketti();
-            std::printf("network match over: %.8s received, winning team %i (0: none)\n",
-                        reinterpret_cast<const char*>(voittoviesti), joininVoitto().tiimi + 1);
-            std::fflush(stdout);
-            netVictoryLoop();
-            netGameQuit = true;
-            break;
-        }
-        settingsEscilla();
-    }
-    netGameQuit = false;
+    const JoininKierros k = {joininFreimi, piirraJoin, joininKierros, netVictoryLoop, settingsEscilla};
+    kaasuNahty = false;
+    ajaJoinPeli(k);
 }

@@ -10,10 +10,13 @@
 
 #include "Sets.h"
 #include "chat.h"
+#include "laajennus.h"
 #include "loki.h"
 #include "main.h"
 #include "net.h"
+#include "paluu.h"
 #include "scene.h"
+#include "tahti.h"
 
 Yhteys tcpsoketit[PELAAJIA];
 int tila[PELAAJIA];
@@ -122,6 +125,7 @@ int addreadysocket(TCPsocket socket)
         timeout[i] = TIMEOUT_KIERROKSIA;
         pelaajiasoketista[i] = 0;
         suljettuKerrottu[i] = false;
+        yhteydenLaajennukset[i] = 0;
         lahetaTeksti(i, "you have joined the game;");
         return tcpsoketit[i].soketti ? i : -1;
     }
@@ -133,6 +137,8 @@ void disconnect(int i, const char* syy)
 {
     if (i < 1 || i >= PELAAJIA)
         return;
+    // In a match, a client that may come back keeps its slots for a while.
+    paluuKatkaisu(i);
     debugRivi("socket %i disconnected\n", i);
     if (katkaisuKuulija && tcpsoketit[i].soketti) {
         if (!syy && tcpsoketit[i].vika)
@@ -147,6 +153,7 @@ void disconnect(int i, const char* syy)
     tila[i] = 0;
     irrotaYhteys(tcpsoketit[i]);
     pelaajiasoketista[i] = 0;
+    yhteydenLaajennukset[i] = 0;
     if (!hostpeli)
         return;
     for (int k = 0; k < verkkopelaajia; k++) {
@@ -280,6 +287,12 @@ void hostNetKasittele(int i, unsigned char* msg, int result)
             chatKuulija(i, m + 14, result - 16);
         return;
     }
+    if (laajennusViestinPituus(msg, result) == LAAJENNUSVIESTI) {
+        hostOtaLaajennukset(i, msg, result);
+        return;
+    }
+    if (hostOtaTahti(i, msg, result))
+        return;
     if (result >= 11 && compare(m, "pelaajia ", 9)) {
         int c = msg[9];   // 0..4: the framing refuses anything else
         // Open slots, and the ones this connection already holds: an answer repeated while
@@ -401,6 +414,7 @@ void hostQuit()
 
 void suljeHostinSoketit()
 {
+    lopetaPaluut();
     for (int i = 0; i < PELAAJIA; i++) {
         if (i > 0 && tcpsoketit[i].soketti)
             tyhjennaJono(tcpsoketit[i]);

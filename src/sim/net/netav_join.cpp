@@ -12,6 +12,7 @@
 
 #include "Sets.h"
 #include "chat.h"
+#include "laajennus.h"
 #include "loki.h"
 #include "main.h"
 #include "net.h"
@@ -168,6 +169,8 @@ void joinwaitKasittele(int, unsigned char* msg, int result2)
         gamequited = true;
     } else if (result2 >= 17 && compare(m, "kaikki kunnossa", 15)) {
         valmiinaalottamaan = true;
+    } else if (laajennusViestinPituus(msg, result2) == LAAJENNUSVIESTI) {
+        joinOtaLaajennukset(msg, result2);
     } else if (result2 >= 4 && msg[0] == 0x78 && msg[1] == 0xE4 && msg[2] == 0x74) {
         lisaaRivi(m + 3, result2 - 3);
         kirjaaChatRivi("chat: ", m + 3, result2 - 4);
@@ -365,6 +368,7 @@ int yhdistaHostiin(const char* iptext, int odotus, bool (*odota)())
     }
     SDLNet_TCP_AddSocket(set2, joinsoketti.soketti);
     lahetaHostille("Hello!;", 8);
+    ilmoitaLaajennukset();
     // The greeting is the first message; what else came with it stays for the lobby.
     int alku = verkkoAika();
     while (verkkoAika() - alku < odotus) {
@@ -393,7 +397,7 @@ int yhdistaHostiin(const char* iptext, int odotus, bool (*odota)())
 
 void suljeJoinSoketti()
 {
-    if (joinsoketti.soketti)
+    if (yhteysAuki(joinsoketti))
         tyhjennaJono(joinsoketti);
     irrotaYhteys(joinsoketti);
     if (set2) {

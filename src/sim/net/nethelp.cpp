@@ -9,14 +9,18 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "Define.h"
 #include "ctf.h"
 #include "domination.h"
+#include "laajennus.h"
 #include "main.h"
+#include "paluu.h"
 #include "sieni.h"
+#include "tahti.h"
 
 namespace {
 
@@ -56,7 +60,9 @@ void nollaaYhteys(Yhteys& y)
     y.saapuneita = 0;
     y.jonoAlku = 0;
     y.jonossa = 0;
+    y.pidossa = 0;
     y.vika = false;
+    y.omaKuvaaja = false;
 }
 
 bool liitaYhteys(Yhteys& y, TCPsocket soketti)
@@ -76,12 +82,60 @@ bool liitaYhteys(Yhteys& y, TCPsocket soketti)
     return true;
 }
 
+bool liitaKuvaaja(Yhteys& y, int fd)
+{
+    nollaaYhteys(y);
+    if (fd < 0 || fd >= KUVAAJIA || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
+        if (fd >= 0)
+            close(fd);
+        return false;
+    }
+    int yksi = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
+    varattu[fd] = true;
+    y.fd = fd;
+    y.omaKuvaaja = true;
+    return true;
+}
+
+bool yhteysAuki(const Yhteys& y)
+{
+    return y.soketti || y.omaKuvaaja;
+}
+
+int aloitaYhdistys(const sockaddr_in& osoite)
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&osoite), sizeof(osoite)) != 0 && errno != EINPROGRESS) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int yhdistysValmis(int fd)
+{
+    pollfd p = {fd, POLLOUT, 0};
+    int n = poll(&p, 1, 0);
+    if (n == 0)
+        return 0;
+    int virhe = 0;
+    socklen_t pituus = sizeof(virhe);
+    if (n < 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &virhe, &pituus) != 0 || virhe != 0)
+        return -1;
+    return 1;
+}
+
 void irrotaYhteys(Yhteys& y)
 {
     if (y.fd >= 0 && y.fd < KUVAAJIA)
         varattu[y.fd] = false;
     if (y.soketti)
         SDLNet_TCP_Close(y.soketti);
+    else if (y.omaKuvaaja && y.fd >= 0)
+        close(y.fd);
     nollaaYhteys(y);
     y.sukupolvi++;
 }
@@ -92,8 +146,9 @@ bool tyhjennaJono(Yhteys& y)
 {
     if (y.vika)
         return false;
-    while (y.jonossa > 0 && y.fd >= 0) {
-        ssize_t n = send(y.fd, y.jono + y.jonoAlku, static_cast<size_t>(y.jonossa), MSG_DONTWAIT | MSG_NOSIGNAL);
+    while (y.jonossa > y.pidossa && y.fd >= 0) {
+        const int kirjoitettava = y.jonossa - y.pidossa;
+        ssize_t n = send(y.fd, y.jono + y.jonoAlku, static_cast<size_t>(kirjoitettava), MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -111,13 +166,12 @@ bool tyhjennaJono(Yhteys& y)
     return true;
 }
 
-bool laheta(Yhteys& y, const void* data, int n)
+namespace {
+
+// Appends to the queue; false (nothing queued, the connection failed) when it would grow past
+// LAHETYSJONO.
+bool jonoon(Yhteys& y, const void* data, int n)
 {
-    if (y.vika || n < 0)
-        return false;
-    // Older bytes first, so a message never overtakes the queue.
-    if (!tyhjennaJono(y))
-        return false;
     if (y.jonossa + n > LAHETYSJONO) {
         y.vika = true;
         return false;
@@ -128,7 +182,30 @@ bool laheta(Yhteys& y, const void* data, int n)
     }
     std::memcpy(y.jono + y.jonoAlku + y.jonossa, data, static_cast<size_t>(n));
     y.jonossa += n;
-    return tyhjennaJono(y);
+    return true;
+}
+
+} // namespace
+
+bool laheta(Yhteys& y, const void* data, int n)
+{
+    if (y.vika || n < 0)
+        return false;
+    // Older bytes first, so a message never overtakes the queue; held ones go with this.
+    y.pidossa = 0;
+    if (!tyhjennaJono(y))
+        return false;
+    return jonoon(y, data, n) && tyhjennaJono(y);
+}
+
+bool pidata(Yhteys& y, const void* data, int n)
+{
+    if (y.vika || n < 0)
+        return false;
+    if (!jonoon(y, data, n))
+        return false;
+    y.pidossa += n;
+    return true;
 }
 
 int vastaanota(Yhteys& y)
@@ -385,11 +462,20 @@ bool voiAlkaa(unsigned char c)
 
 } // namespace
 
+int parempiPituus(int a, int b)
+{
+    return parempi(a, b);
+}
+
 int viestinPituus(const unsigned char* b, int n, Suunta suunta)
 {
     if (n <= 0)
         return VIESTI_KESKEN;
     int tulos = VIESTI_TUNTEMATON;
+    // The announcement of extensions travels both ways, in the lobby and in the match.
+    int laaj = laajennusViestinPituus(b, n);
+    if (laaj >= 0)
+        tulos = laaj == 0 ? VIESTI_KESKEN : laaj;
     if (b[0] == CHAT0) {
         if (n >= 2 && b[1] != CHAT1)
             return VIESTI_TUNTEMATON;
@@ -397,6 +483,10 @@ int viestinPituus(const unsigned char* b, int n, Suunta suunta)
             return VIESTI_TUNTEMATON;
         return n < 3 ? VIESTI_KESKEN : chatRivi(b, n);
     }
+    // The rejoining's own messages, known only where the extension is in use.
+    const int paluu = paluuviestinPituus(b, n, suunta);
+    if (paluu != VIESTI_TUNTEMATON)
+        return paluu;
     if (suunta == HOSTILLE) {
         for (const Kiintea& k : hostilleKiinteat)
             tulos = parempi(tulos, kiintea(b, n, k.teksti, k.pituus));
@@ -408,6 +498,10 @@ int viestinPituus(const unsigned char* b, int n, Suunta suunta)
             tulos = parempi(tulos, napitViesti(b, n));
         if (alkaa(b, n, "alusv"))
             tulos = parempi(tulos, alusViesti(b, n));
+        // The send rate a client asks for; only a client of ours that was granted it sends one.
+        const int tahti = tahtiViestinPituus(b, n);
+        if (tahti >= 0)
+            tulos = parempi(tulos, tahti == 0 ? VIESTI_KESKEN : tahti);
         return tulos;
     }
     for (const Kiintea& k : klientilleKiinteat)

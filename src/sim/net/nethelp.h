@@ -26,13 +26,19 @@ struct Yhteys {
     int saapuneita;
     unsigned char jono[LAHETYSJONO];
     int jonoAlku, jonossa;   // queued bytes: jono[jonoAlku .. jonoAlku + jonossa)
+    int pidossa;             // the last of them, held back until the next laheta
     bool vika;               // a send failed or the queue overflowed: drop it
+    bool omaKuvaaja;         // a descriptor of our own connect, without SDL_net's socket
     unsigned sukupolvi;      // counts releases, so a handler that dropped it is noticed
 };
 
 // Takes an opened or accepted socket into a free record (true), or closes it (false)
 // when its descriptor cannot be found or made non-blocking.
 bool liitaYhteys(Yhteys& y, TCPsocket soketti);
+// Takes a connected descriptor of our own (a rejoining client's connect) into a free record.
+bool liitaKuvaaja(Yhteys& y, int fd);
+// Is there a connection under the record?
+bool yhteysAuki(const Yhteys& y);
 // Closes the socket (if any) and empties both buffers.
 void irrotaYhteys(Yhteys& y);
 // An empty record without a socket: tests and fuzzing feed it bytes by hand.
@@ -41,7 +47,11 @@ void nollaaYhteys(Yhteys& y);
 // Queues the bytes and writes what the socket takes now. False when the connection has
 // failed: the write failed, or the queue would grow past LAHETYSJONO (nothing is queued).
 bool laheta(Yhteys& y, const void* data, int n);
-// Writes queued bytes without waiting; false when the connection has failed.
+// Queues the bytes and holds them back: they go out, before its own, with the next laheta.
+// False (nothing queued) as laheta.
+bool pidata(Yhteys& y, const void* data, int n);
+// Writes queued bytes, but not the held ones, without waiting; false when the connection has
+// failed.
 bool tyhjennaJono(Yhteys& y);
 // Bytes the sockets of every connection have taken, since the program started.
 extern unsigned long long lahetettyjaTavuja;
@@ -64,6 +74,8 @@ enum { VIESTI_KESKEN = 0, VIESTI_TUNTEMATON = -1, VIESTI_PELI = -2 };
 // ends at its zero byte. During the match the client's direction walks "pal", "p2a" and the
 // victory messages whole; which objective section a "pal" carries follows from `gamemode`.
 int viestinPituus(const unsigned char* b, int n, Suunta suunta);
+// Of two such answers about the same bytes: a whole message wins, then "maybe unfinished".
+int parempiPituus(int a, int b);
 
 // Handles one whole message from connection i; may drop the connection.
 typedef void (*ViestinKasittelija)(int i, unsigned char* msg, int pituus);
@@ -83,6 +95,12 @@ bool ohitaPeliviesti(Yhteys& y);
 // The descriptor SDL_net keeps under a socket, found by its peer's address among the
 // process's descriptors that no connection record holds yet; -1 if none is found.
 int etsiKuvaaja(TCPsocket soketti);
+
+// A connect that never waits: the descriptor of the attempt started (-1 when none could be),
+// then, looked at again and again, 1 connected, 0 still on its way, -1 failed.
+struct sockaddr_in;
+int aloitaYhdistys(const sockaddr_in& osoite);
+int yhdistysValmis(int fd);
 
 // This machine's own IPv4 addresses, the loopback ones left out, for the host lobby to show
 // what the players who join should type: at most `max`, each a terminated text.

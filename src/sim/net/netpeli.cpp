@@ -11,12 +11,15 @@
 #include "Player_epadit.h"
 #include "ctf.h"
 #include "domination.h"
+#include "laajennus.h"
 #include "loki.h"
 #include "main.h"
 #include "net.h"
 #include "netav.h"
+#include "paluu.h"
 #include "scene.h"
 #include "sieni.h"
+#include "tahti.h"
 #include "tilasto.h"
 #include "verkkojalki.h"
 
@@ -264,27 +267,6 @@ void otaP2a(const unsigned char* msg)
     }
 }
 
-// A new projectile from the host into its owner's slot, alive for its ship's lifetime.
-void otaUusiPati(const netPati& n, bool erikois)
-{
-    int p = static_cast<unsigned char>(n.pelaaja);
-    if (p >= players || n.pati >= (erikois ? maksimiepadit : maksimipadit))
-        return;
-    Player& pl = player[p];
-    Pati& q = erikois ? pl.epati[n.pati] : pl.pati[n.pati];
-    q.x = n.x;
-    q.y = n.y;
-    q.xv = n.xv;
-    q.yv = n.yv;
-    q.kulma = n.kulma;
-    q.r = n.r;
-    q.g = n.g;
-    q.b = n.b;
-    q.aika = static_cast<short>(erikois ? pl.alus.easekesto : pl.alus.patiaika);
-    q.energia = static_cast<float>(erikois ? pl.alus.epatienergia : pl.alus.patienergia);
-    q.koko = static_cast<float>(erikois ? pl.alus.epatisade : pl.alus.patisade);
-}
-
 void otaKuollutPati(const kuolevaPati& d, bool erikois)
 {
     int p = static_cast<unsigned char>(d.pelaaja);
@@ -313,6 +295,7 @@ void otaPal(unsigned char* msg, int n)
         else
             k.kohta += coordkoko;
     }
+    tahtiKoordinaatit(pilotteja);
     netframe++;
     jalkiSaapui(netframe);
     int asteroideja = lueTavu(k);
@@ -352,6 +335,7 @@ void otaPal(unsigned char* msg, int n)
                 continue;
             player[p].uudestaan(alus[tyyppi]);
             player[p].laitaAlkuSirpaleet();
+            tahtiUudestaan(p);
         }
     }
     for (int lista = 0; lista < 4; lista++) {
@@ -479,10 +463,12 @@ void aloitaHostPeli()
         s.aika = 0;
     asteroidirajahtaa = false;
     limalaitetaan = false;
+    annaAvaimet();
 }
 
 void hostKuuntelePeli()
 {
+    hostinPaluut();
     int nyt = verkkoAika();
     if (nyt - timeouttarkistettu >= timeoutaika) {
         timeouttarkistettu = nyt;
@@ -512,6 +498,7 @@ void hostKuuntelePeli()
             if (n <= 0)
                 break;
             timeout[i] = TIMEOUT_KIERROKSIA;
+            paluuKuultu(i);
             puraViestit(tcpsoketit[i], HOSTILLE, hostPeliViesti, i);
         }
     }
@@ -555,6 +542,9 @@ void hostPeliViesti(int i, unsigned char* msg, int pituus)
             p.pfire = (b & 16) != 0;
             p.pease = (b & 32) != 0;
         }
+    } else if (laajennusViestinPituus(msg, pituus) == LAAJENNUSVIESTI) {
+        hostOtaLaajennukset(i, msg, pituus);
+    } else if (hostOtaTahti(i, msg, pituus)) {
     } else if (alkaa(msg, pituus, "tiimit saatu")) {
         for (int j = 1; j < PELAAJIA; j++) {
             if (!asiakas(j))
@@ -690,15 +680,35 @@ int kirjotaPal(unsigned char* msg, int koko)
     return k.ylivuoto ? 0 : k.kohta;
 }
 
+// A client that gets the pilot records only every few frames must still see them in a frame
+// that places a pilot anew (its respawn) and in the one frame a pilot comes alive.
+bool palKoordinaateilla()
+{
+    for (int k = 0; k < players; k++)
+        if (playeruudestaan[k] == UUSI_ILMOITA || player[k].kuolema == 1)
+            return true;
+    return false;
+}
+
 void hostLahetaPeli()
 {
-    static unsigned char msg[PELIPUSKURI];
+    static unsigned char msg[PELIPUSKURI], tiivis[PELIPUSKURI];
+    const bool koordinaatit = palKoordinaateilla();
     int n = kirjotaPal(msg, sizeof(msg));
+    int m = -1;
     jalkiLahetetty(netframe);
     for (int i = 1; i < playerslots && i < PELAAJIA; i++) {
         if (!asiakas(i))
             continue;
-        if (!lahetaSoketille(i, msg, n))
+        bool ok;
+        if (yhteydenTahti(i) <= 1) {
+            ok = lahetaSoketille(i, msg, n);
+        } else {
+            if (m < 0)
+                m = tiivistaPal(msg, n, tiivis, sizeof(tiivis));
+            ok = lahetaTahdissa(i, msg, n, tiivis, m, koordinaatit);
+        }
+        if (!ok)
             std::printf("state message to connection %i failed\n", i);
     }
     kysyAlukset();
@@ -720,6 +730,28 @@ int hostinFreimit(int viimeinen, int nyt, int raja)
 {
     int n = nyt - viimeinen;
     return n < 0 ? 0 : (n > raja ? raja : n);
+}
+
+// A new projectile from the host into its owner's slot, alive for its ship's lifetime.
+Pati* otaUusiPati(const netPati& n, bool erikois)
+{
+    int p = static_cast<unsigned char>(n.pelaaja);
+    if (p >= players || n.pati >= (erikois ? maksimiepadit : maksimipadit))
+        return nullptr;
+    Player& pl = player[p];
+    Pati& q = erikois ? pl.epati[n.pati] : pl.pati[n.pati];
+    q.x = n.x;
+    q.y = n.y;
+    q.xv = n.xv;
+    q.yv = n.yv;
+    q.kulma = n.kulma;
+    q.r = n.r;
+    q.g = n.g;
+    q.b = n.b;
+    q.aika = static_cast<short>(erikois ? pl.alus.easekesto : pl.alus.patiaika);
+    q.energia = static_cast<float>(erikois ? pl.alus.epatienergia : pl.alus.patienergia);
+    q.koko = static_cast<float>(erikois ? pl.alus.epatisade : pl.alus.patisade);
+    return &q;
 }
 
 // --- Client ---
@@ -762,31 +794,49 @@ void aloitaJoinPeli()
         kukatAlkuun();
     sienetAlkuun(false);
     asteroidirajahtaa = false;
+    // A key of an earlier match opens nothing; this match's comes from its host.
+    unohdaPaluu();
+    aloitaTahti();
 }
 
-void joinKuuntelePeli()
+namespace {
+
+void luePeliyhteys()
 {
-    if (!joinsoketti.soketti)
+    if (!yhteysAuki(joinsoketti))
         return;
     if (!tyhjennaJono(joinsoketti)) {
         std::printf("SDLNet_TCP_Send: %s\n", std::strerror(errno));
-        netGameQuit = true;
+        if (!paluuKatko("a send failed"))
+            netGameQuit = true;
         return;
     }
-    for (int luku = 0; luku < 4 && joinsoketti.soketti && !voittoSaapui; luku++) {
+    for (int luku = 0; luku < 4 && yhteysAuki(joinsoketti) && !voittoSaapui; luku++) {
         int n = vastaanota(joinsoketti);
-        if (n == VASTAANOTTO_VIRHE) {
-            std::printf("SDLNet_TCP_Recv: %s\n", std::strerror(errno));
-            netGameQuit = true;
+        if (n == VASTAANOTTO_VIRHE || (n == VASTAANOTTO_SULJETTU && paluuKatko("the host closed it"))) {
+            std::printf("SDLNet_TCP_Recv: %s\n", n == VASTAANOTTO_VIRHE ? std::strerror(errno) : "closed");
+            if (!paluuKatko("a receive failed"))
+                netGameQuit = true;
             suljeJoinSoketti();
             return;
         }
         if (n <= 0)
             break;
+        paluuKuuli();
         results += n;
         packets++;
         puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, joinPeliViesti, 0);
     }
+    pyydaTahti();
+}
+
+} // namespace
+
+void joinKuuntelePeli()
+{
+    luePeliyhteys();
+    // After what has come is read: a lost connection is the way back, in the background.
+    klientinPaluu();
 }
 
 void kasittelePeliMsg(unsigned char* msg, int result)
@@ -814,6 +864,10 @@ void joinPeliViesti(int i, unsigned char* msg, int pituus)
         voittoSaapuu(msg, pituus);
     else if (alkaa(msg, pituus, "quiting"))
         netGameQuit = true;
+    else if (alkaa(msg, pituus, "avain"))
+        otaAvain(msg, pituus);
+    else if (alkaa(msg, pituus, "kokopadit"))
+        otaKokopadit(msg, pituus);
     else
         joinwaitKasittele(i, msg, pituus);
 }
@@ -831,7 +885,10 @@ void lahetaNapitHostille()
                            (p.pfire ? 16 : 0) | (p.pease ? 32 : 0));
     }
     kirjotaTavut(k, ";", 2);
-    if (!laheta(joinsoketti, msg, k.kohta)) {
+    // On the way back to the match there is no host to hear them.
+    if (paluuKaynnissa() && !yhteysAuki(joinsoketti))
+        return;
+    if (!laheta(joinsoketti, msg, k.kohta) && !paluuKatko("a send failed")) {
         std::printf("SDLNet_TCP_Send: %s\n", joinsoketti.fd < 0 ? "not connected" : std::strerror(errno));
         netGameQuit = true;
     }

@@ -64,6 +64,11 @@ void kasittelePeliMsg(unsigned char* msg, int result);
 // One whole message from the host.
 void joinPeliViesti(int i, unsigned char* msg, int pituus);
 void lahetaNapitHostille();
+// A projectile the host told of, into its owner's slot with its ship's lifetime, energy and
+// size; null (nothing changed) when it names no pilot or slot of this match.
+struct netPati;
+struct Pati;
+Pati* otaUusiPati(const netPati& n, bool erikois);
 // "alusv": the ship a local player chose for pilot `pilotti`; false when the send failed.
 bool lahetaAlusvalinta(int pilotti, int tyyppi);
 // The ship choices the host asked for ("p2a"), each through netAlusvalinta; headless, a
@@ -85,6 +90,20 @@ struct HostinKierros {
 // Starts the host's match and runs it until netGameQuit; a match that is over sends the
 // victory message first.
 void ajaHostPeli(const HostinKierros& k);
+
+// --- The client's match loop (netpeli_joinsilmukka.cpp), shared by the game and the headless client ---
+struct Ennuste;
+// What a pass does besides the network, the frame steps and the picture's prediction; every
+// step may be empty.
+struct JoininKierros {
+    void (*ennenFreimia)();               // before every frame step (the window's keys, a pilot)
+    void (*piirra)(const Ennuste& e);     // the picture of the pass
+    void (*kierroksenLopuksi)();          // after the picture (keys, sound)
+    void (*voitonJalkeen)();              // after the victory message arrived (the victory screen)
+    void (*valikot)();                    // last in a pass that goes on (the settings menu)
+};
+// Starts the client's match and runs it until netGameQuit or the victory.
+void ajaJoinPeli(const JoininKierros& k);
 
 // --- The match loops (netpeli_silmukat.cpp, front end) ---
 void netHostPeli();

@@ -274,6 +274,13 @@ int main(int argc, char** argv)
     piirraKuva();
     ok &= talleta(kansio, "match_scoreboard.png");
     tabpidetty = false;
+    // The same first seconds with pilots 1 and 2 at the keys: pilot 2 died while its keys
+    // are still shown beside its panel.
+    player[1].ihmispelaaja = true;
+    nappiohjeAlkaa = currenttime;
+    piirraKuva();
+    ok &= talleta(kansio, "match_keys_dead.png");
+    nappiohjeAlkaa = -1;
     asetaEnsimmainenOttelu(3);
     piirraKuva();
     ok &= talleta(kansio, "match_goal_capture.png");

@@ -4,12 +4,14 @@
 // human pilot's shot is drawn a few pixels across however far the camera is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "harness.h"
 #include "ikkunatesti.h"
 #include "main.h"
+#include "ohjaimet.h"
 #include "scene_piirra.h"
 #include "tilasto.h"
 
@@ -97,6 +99,69 @@ TEST_F(OttelunTiedotKuvassa, EachPieceIsDrawnWhenAndOnlyWhenItShould)
             EXPECT_EQ(harmaa, 0);
     }
     tabpidetty = false;
+    lopetaTilasto();
+    players = PELAAJIA;
+}
+
+// The rectangle of the pixels that differ between two pictures inside a region, rows from
+// the top; empty (x0 > x1) when none differ.
+struct Alue {
+    int x0, y0, x1, y1;
+    bool tyhja() const { return x0 > x1; }
+    bool leikkaa(const Alue& b) const
+    {
+        return !tyhja() && !b.tyhja() && x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1;
+    }
+};
+
+Alue muutos(const Kuva& a, const Kuva& b, const Alue& missa)
+{
+    Alue r = {missa.x1, missa.y1, missa.x0, missa.y0};
+    for (int y = missa.y0; y < missa.y1; y++)
+        for (int x = missa.x0; x < missa.x1; x++)
+            if (a.px(x, y)[0] != b.px(x, y)[0] || a.px(x, y)[1] != b.px(x, y)[1] || a.px(x, y)[2] != b.px(x, y)[2]) {
+                r.x0 = std::min(r.x0, x);
+                r.y0 = std::min(r.y0, y);
+                r.x1 = std::max(r.x1, x);
+                r.y1 = std::max(r.y1, y);
+            }
+    return r;
+}
+
+// In a match's first seconds the keys stand under a top panel, in the lines of its death
+// line: a pilot that dies then shows why it died and when it is back, and its keys come back
+// once it flies; a living pilot's keys stay.
+TEST_F(OttelunTiedotKuvassa, ADeadPilotsKeysGiveWayToItsDeathLine)
+{
+    if (eiAjeta())
+        return;
+    // Pilot 2 (top right) died a moment ago; pilots 1 and 2 are at the keys.
+    asetaEnsimmainenOttelu(1);
+    player[1].ihmispelaaja = true;
+    const int kuolema = player[1].kuolema;
+    ASSERT_GT(kuolema, 0);
+    const Alue oikeaYla = {512, 0, 1024, 200};
+    auto kuvaa = [](bool ohje, int kello) {
+        nappiohjeAlkaa = ohje ? currenttime : -1;
+        player[1].kuolema = kello;
+        return kuva();
+    };
+    const Kuva kuollutIlman = kuvaa(false, kuolema), kuollutOhjein = kuvaa(true, kuolema);
+    const Kuva elossaIlman = kuvaa(false, 0), elossaOhjein = kuvaa(true, 0);
+    nappiohjeAlkaa = -1;
+    player[1].kuolema = kuolema;
+
+    const Alue kuolinrivi = muutos(elossaIlman, kuollutIlman, oikeaYla);
+    const Alue ohjeElossa = muutos(elossaIlman, elossaOhjein, oikeaYla);
+    const Alue ohjeKuolleena = muutos(kuollutIlman, kuollutOhjein, oikeaYla);
+    ASSERT_FALSE(kuolinrivi.tyhja()) << "the death line is drawn";
+    ASSERT_FALSE(ohjeElossa.tyhja()) << "the living pilot's keys are drawn";
+    EXPECT_TRUE(ohjeElossa.leikkaa(kuolinrivi)) << "the keys stand where the death line goes";
+    EXPECT_FALSE(ohjeKuolleena.leikkaa(kuolinrivi))
+        << "keys " << ohjeKuolleena.x0 << "," << ohjeKuolleena.y0 << " - " << ohjeKuolleena.x1 << ","
+        << ohjeKuolleena.y1 << " over the death line " << kuolinrivi.x0 << "," << kuolinrivi.y0 << " - "
+        << kuolinrivi.x1 << "," << kuolinrivi.y1;
+    EXPECT_GT(eroavat(kuollutIlman, kuollutOhjein, 0, 0, 512, 200), 30) << "pilot 1 flies: its keys stay";
     lopetaTilasto();
     players = PELAAJIA;
 }
