@@ -16,7 +16,8 @@
 #   jump p99      the own ship's move between two pictures, 99th percentile, in hundredths of an
 #                 arena unit (moves of 20 units and more, respawns, left out): how much it snaps
 #   outage        for a cut: ms from the link's return to a picture no older than the delay
-#                 + 100 ms, and whether the client was still in the match at the end
+#                 + 100 ms, whether the client came back over a new connection (rejoined), and
+#                 whether it was still in the match at the end
 # It runs outside CI: it needs root, installs what scripts/lab_packages.txt lists, and takes
 # about a minute per condition. The games write their traces (ZARNU_NETLAB) and output into a
 # work folder that is kept when ZARNU_LAB_KEEP=1.
@@ -204,6 +205,7 @@ report() { # dir name delay
         if ($1 == "alive") alive = $2
         next
     }
+    FILENAME ~ /out.txt/ { if (/^rejoined the match after/) rejoined++; next }
     FILENAME ~ /host/ && $1 == "S" { sent[$3 % 65536] = $2; next }
     FILENAME ~ /client/ {
         if ($2 < t0 || $2 > t1) next
@@ -250,10 +252,10 @@ report() { # dir name delay
         t50 = sortq(th, nth, 0.5)
         scale = 100; j99 = sortq(jumps, nj, 0.99); scale = 1
         out = "-"
-        if (tcut) out = (cur ? sprintf("current %.0f ms after", cur) : "never current") (alive ? ", in match" : ", out of match")
+        if (tcut) out = (cur ? sprintf("current %.0f ms after", cur) : "never current") (rejoined ? ", rejoined" : "") (alive ? ", in match" : ", out of match")
         else if (!alive) out = "client left the match"
         printf "%-7s %7.0f %6.0f %7.0f (%3d) %7.0f %5s/%-5s %6s %6s %5s  %s\n", name, (rx1 - rx0) / s, (tx1 - tx0) / s, gmax, gbig, fmax, a50, a95, s95, t50, j99, out
-    }' "$1/window.txt" "$1/host/trace.txt" "$1/client/trace.txt"
+    }' "$1/window.txt" "$1/host/trace.txt" "$1/client/trace.txt" "$1/client/out.txt"
 }
 
 printf '%-7s %7s %6s %13s %7s %11s %6s %6s %5s  %s\n' cond 'down' 'up' 'gap max(>50)' freeze 'age p50/95' shown thrust jump outage

@@ -13,6 +13,7 @@
 #include "main.h"
 #include "netav.h"
 #include "netpeli.h"
+#include "paluu.h"
 #include "prosessi.h"
 
 Palvelin palvelin;
@@ -147,7 +148,8 @@ void otteluKierros()
         netGameQuit = true;
         return;
     }
-    if (!ihmisiaOttelussa()) {
+    // A human whose connection was lost may still come back to its slots.
+    if (!ihmisiaOttelussa() && !paluuOdottaa()) {
         hostQuit();
         luvut.loppu = "every human left";
         netGameQuit = true;
@@ -457,9 +459,22 @@ void suljePalvelin()
     hostpeli = false;
 }
 
+namespace {
+
+void paluuLoki(int i, const char* mita)
+{
+    if (i > 0)
+        loki("rejoin: connection %i: %s", i, mita);
+    else
+        loki("refused: a connection during match %i: %s", palvelin.otteluita, mita);
+}
+
+} // namespace
+
 void asennaKuulijat(bool paalle)
 {
     katkaisuKuulija = paalle ? katkaisu : nullptr;
+    paluuKuulija = paalle ? paluuLoki : nullptr;
     chatKuulija = paalle ? palvelinChat : nullptr;
 }
 

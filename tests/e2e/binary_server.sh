@@ -46,13 +46,11 @@ waitfor "$work/server.txt" 'listening: port 9999' 10 || fail "the server is not 
 # The subshell's child is the server itself.
 spid=$(pgrep -P "$serverpid" -x zarnu-server || echo "$serverpid")
 
-cd "$work/alpha" || exit 1
-ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
-apid=$!
+start_game alpha
+apid=$game_pid
 awin=$(new_window) || fail "no window of alpha"
-cd "$work/beta" || exit 1
-ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
-bpid=$!
+start_game beta
+bpid=$game_pid
 bwin=$(new_window "$awin") || fail "no window of beta"
 x windowmove "$bwin" 640 0
 sleep 2

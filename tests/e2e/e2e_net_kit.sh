@@ -37,6 +37,13 @@ game_folder() { # game_folder NAME
     printf 'screenwidth=640;\r\nscreenheight=480;\r\nsoundeffects=0;\r\nmusics=0;\r\nfullscreen=0;\r\n' > "$work/$1/sets.txt"
     printf 'credits=200;\r\nfps=200;\r\nplayers=2;\r\ncammode=0;\r\ndetail=0;\r\nnick1=%s;\r\n[]\r\n' "$1" >> "$work/$1/sets.txt"
 }
+# Starts the game in $work/NAME, its output in out.txt and err.txt there (stdbuf keeps it line
+# by line, so the script can follow it) and its debugging lines on; its process in $game_pid.
+start_game() { # start_game NAME
+    cd "$work/$1" || exit 1
+    ZARNU_DEBUG=1 SDL_AUDIODRIVER=dummy stdbuf -oL "$game" > out.txt 2> err.txt &
+    game_pid=$!
+}
 # The window of the game started last: the visible Zarnu window that is none of the given ones.
 new_window() { # new_window KNOWN...
     i=0

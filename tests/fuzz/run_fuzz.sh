@@ -15,8 +15,8 @@ fi
 rm -rf "$probe"
 cmake -S "$top" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZARNU_FUZZ=ON -DZARNU_BUILD_DATA=OFF >/dev/null
-cmake --build "$out" -j "${ZARNU_JOBS:-4}" --target fuzz_hostlobby fuzz_joinlobby fuzz_hostpeli fuzz_joinpeli fuzz_voitto
-for t in fuzz_hostlobby fuzz_joinlobby fuzz_hostpeli fuzz_joinpeli fuzz_voitto; do
+cmake --build "$out" -j "${ZARNU_JOBS:-4}" --target fuzz_hostlobby fuzz_joinlobby fuzz_hostpeli fuzz_joinpeli fuzz_voitto fuzz_paluu
+for t in fuzz_hostlobby fuzz_joinlobby fuzz_hostpeli fuzz_joinpeli fuzz_voitto fuzz_paluu; do
     mkdir -p "$out/corpus/$t"
     echo "== $t, $secs s"
     # -close_fd_mask=1: the handlers' diagnostics on stdout would only slow the run.

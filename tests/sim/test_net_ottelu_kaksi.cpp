@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Alustuksia.h"
+#include "kaksi_prosessia.h"
 #include "verkko_ottelu.h"
 
 namespace {
@@ -35,22 +36,6 @@ std::vector<float> kuva()
     return t;
 }
 
-int viestejaKaikkiaan = 0;
-
-// One whole message from the host, and the client's frame step right after each state
-// message but the last: the picture then stands where the host's last state does, whatever
-// the reads were like on a loaded machine.
-void yksiKerrallaan(int i, unsigned char* msg, int n)
-{
-    unsigned short ennen = netframe;
-    joinPeliViesti(i, msg, n);
-    if (netframe == ennen || netframe >= viestejaKaikkiaan)
-        return;
-    netframe2 = netframe;
-    lahetaNapitHostille();
-    calculateFrame(netframe2);
-}
-
 // The client's life in the child process: join, play until the host's last state message,
 // then write its picture into the pipe.
 [[noreturn]] void klienttiProsessi(int kirjoitus, int viesteja)
@@ -61,7 +46,7 @@ void yksiKerrallaan(int i, unsigned char* msg, int n)
     luoVerkkoPelaajat();
     joinaavia = 1;
     aloitaJoinPeli();
-    viestejaKaikkiaan = viesteja;
+    viimeinenViesti = viesteja;
     int alku = verkkoAika();
     while (netframe < viesteja && verkkoAika() - alku < 30000 && !netGameQuit) {
         // The one local player holds thrust and turns left.
@@ -69,14 +54,11 @@ void yksiKerrallaan(int i, unsigned char* msg, int n)
         player[0].pleft = true;
         if (vastaanota(joinsoketti) == VASTAANOTTO_VIRHE)
             _exit(5);
-        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, yksiKerrallaan, 0);
+        puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, askelViestilta, 0);
         joinValinnat();
         SDL_Delay(1);
     }
-    std::vector<float> t = kuva();
-    int n = static_cast<int>(t.size());
-    if (write(kirjoitus, &n, sizeof(n)) != sizeof(n) ||
-        write(kirjoitus, t.data(), sizeof(float) * t.size()) != static_cast<ssize_t>(sizeof(float) * t.size()))
+    if (!kirjotaKuva(kirjoitus, kuva()))
         _exit(3);
     suljeJoinSoketti();
     _exit(netframe == viesteja ? 0 : 4);
@@ -130,15 +112,8 @@ TEST_F(KaksiProsessia, ClientAgreesWithTheHostAfterACreditMatch)
     }
     // The rest of the queue out, then the client's picture.
     ASSERT_TRUE(odota([&] { tyhjennaJono(tcpsoketit[i]); return tcpsoketit[i].jonossa == 0; }));
-    int n = 0;
-    ASSERT_EQ(read(putki[0], &n, sizeof(n)), static_cast<ssize_t>(sizeof(n)));
-    std::vector<float> klientin(static_cast<size_t>(n));
-    size_t saatu = 0;
-    while (saatu < klientin.size() * sizeof(float)) {
-        ssize_t r = read(putki[0], reinterpret_cast<char*>(klientin.data()) + saatu, klientin.size() * sizeof(float) - saatu);
-        ASSERT_GT(r, 0);
-        saatu += static_cast<size_t>(r);
-    }
+    std::vector<float> klientin;
+    ASSERT_TRUE(lueKuva(putki[0], klientin));
     close(putki[0]);
     int tila2 = 0;
     ASSERT_EQ(waitpid(lapsi, &tila2, 0), lapsi);

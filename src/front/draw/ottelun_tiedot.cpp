@@ -15,6 +15,7 @@
 #include "glapi.h"
 #include "main.h"
 #include "netav.h"
+#include "paluu.h"
 #include "scene.h"
 
 namespace {
@@ -218,16 +219,41 @@ void piirraTapposyote()
     }
 }
 
+namespace {
+
+// A line of the head-up frame centred at height y, on a dark band, in the colour given.
+void keskirivi(const char* teksti, float y, float peitto, float r, float g, float b)
+{
+    hudTila();
+    const float leveys = static_cast<float>(2 * 0.4 * gl_pituus(teksti));
+    tumma(-leveys / 2 - 0.6f, y - 0.7f, leveys / 2 + 0.6f, y + 0.7f, peitto);
+    glColor4f(r, g, b, 1);
+    tekstiEranaan(-leveys / 2 + 0.4f, y, 0, teksti, 0.4f);
+}
+
+} // namespace
+
 void piirraTavoiteRivi()
 {
     const char* teksti = tavoiteTeksti();
-    if (!teksti)
-        return;
-    hudTila();
-    const float leveys = static_cast<float>(2 * 0.4 * gl_pituus(teksti));
-    tumma(-leveys / 2 - 0.6f, 5.9f, leveys / 2 + 0.6f, 7.3f, 0.6f);
-    glColor4f(1, 1, 0.6f, 1);
-    tekstiEranaan(-leveys / 2 + 0.4f, 6.6f, 0, teksti, 0.4f);
+    if (teksti)
+        keskirivi(teksti, 6.6f, 0.6f, 1, 1, 0.6f);
+}
+
+const char* paluuTeksti(char* teksti, size_t koko)
+{
+    if (!joinpeli || !paluuKaynnissa())
+        return nullptr;
+    std::snprintf(teksti, koko, "connection lost: rejoining... %d s", paluuSekunteja());
+    return teksti;
+}
+
+void piirraPaluuRivi()
+{
+    char rivi[48];
+    const char* teksti = paluuTeksti(rivi, sizeof(rivi));
+    if (teksti)
+        keskirivi(teksti, 3.6f, 0.7f, 1, 0.55f, 0.3f);
 }
 
 void piirraPilottitaulu(float x, float y, float rivivali, float koko)

@@ -33,6 +33,9 @@ const char* merkkiTeksti(int i);
 const Kuolinilmoitus* syotteenRivi(int n, double& ika);
 // The goal of the objective mode being played for its first seconds, or null.
 const char* tavoiteTeksti();
+// While a client is on its way back to its match after a lost connection, the line that says
+// so (written into `teksti`); null otherwise.
+const char* paluuTeksti(char* teksti, size_t koko);
 
 // The pieces of the picture. Markers go in the world, after the ships, in the sprite state;
 // the rest in the head-up frame (the panel's line inside its own transform).
@@ -40,6 +43,7 @@ void piirraMerkit();
 void piirraKuolinrivi(const Player& p);
 void piirraTapposyote();
 void piirraTavoiteRivi();
+void piirraPaluuRivi();
 // The scoreboard, while Tab is held.
 void piirraPistetaulu();
 // The per-pilot table of the scoreboard and the victory screen, rows from the top at `y`

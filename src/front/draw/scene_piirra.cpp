@@ -321,6 +321,7 @@ void piirraKuva()
     glTranslatef(0, 0, -30);
     piirraTapposyote();
     piirraTavoiteRivi();
+    piirraPaluuRivi();
     piirraPistetaulu();
     glPopAttrib();
 }

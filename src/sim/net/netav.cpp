@@ -14,6 +14,7 @@
 #include "loki.h"
 #include "main.h"
 #include "net.h"
+#include "paluu.h"
 #include "scene.h"
 #include "tahti.h"
 
@@ -136,6 +137,8 @@ void disconnect(int i, const char* syy)
 {
     if (i < 1 || i >= PELAAJIA)
         return;
+    // In a match, a client that may come back keeps its slots for a while.
+    paluuKatkaisu(i);
     debugRivi("socket %i disconnected\n", i);
     if (katkaisuKuulija && tcpsoketit[i].soketti) {
         if (!syy && tcpsoketit[i].vika)
@@ -411,6 +414,7 @@ void hostQuit()
 
 void suljeHostinSoketit()
 {
+    lopetaPaluut();
     for (int i = 0; i < PELAAJIA; i++) {
         if (i > 0 && tcpsoketit[i].soketti)
             tyhjennaJono(tcpsoketit[i]);

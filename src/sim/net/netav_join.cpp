@@ -397,7 +397,7 @@ int yhdistaHostiin(const char* iptext, int odotus, bool (*odota)())
 
 void suljeJoinSoketti()
 {
-    if (joinsoketti.soketti)
+    if (yhteysAuki(joinsoketti))
         tyhjennaJono(joinsoketti);
     irrotaYhteys(joinsoketti);
     if (set2) {

@@ -9,6 +9,7 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "domination.h"
 #include "laajennus.h"
 #include "main.h"
+#include "paluu.h"
 #include "sieni.h"
 #include "tahti.h"
 
@@ -60,6 +62,7 @@ void nollaaYhteys(Yhteys& y)
     y.jonossa = 0;
     y.pidossa = 0;
     y.vika = false;
+    y.omaKuvaaja = false;
 }
 
 bool liitaYhteys(Yhteys& y, TCPsocket soketti)
@@ -79,12 +82,60 @@ bool liitaYhteys(Yhteys& y, TCPsocket soketti)
     return true;
 }
 
+bool liitaKuvaaja(Yhteys& y, int fd)
+{
+    nollaaYhteys(y);
+    if (fd < 0 || fd >= KUVAAJIA || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) {
+        if (fd >= 0)
+            close(fd);
+        return false;
+    }
+    int yksi = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yksi, sizeof(yksi));
+    varattu[fd] = true;
+    y.fd = fd;
+    y.omaKuvaaja = true;
+    return true;
+}
+
+bool yhteysAuki(const Yhteys& y)
+{
+    return y.soketti || y.omaKuvaaja;
+}
+
+int aloitaYhdistys(const sockaddr_in& osoite)
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&osoite), sizeof(osoite)) != 0 && errno != EINPROGRESS) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int yhdistysValmis(int fd)
+{
+    pollfd p = {fd, POLLOUT, 0};
+    int n = poll(&p, 1, 0);
+    if (n == 0)
+        return 0;
+    int virhe = 0;
+    socklen_t pituus = sizeof(virhe);
+    if (n < 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &virhe, &pituus) != 0 || virhe != 0)
+        return -1;
+    return 1;
+}
+
 void irrotaYhteys(Yhteys& y)
 {
     if (y.fd >= 0 && y.fd < KUVAAJIA)
         varattu[y.fd] = false;
     if (y.soketti)
         SDLNet_TCP_Close(y.soketti);
+    else if (y.omaKuvaaja && y.fd >= 0)
+        close(y.fd);
     nollaaYhteys(y);
     y.sukupolvi++;
 }
@@ -411,6 +462,11 @@ bool voiAlkaa(unsigned char c)
 
 } // namespace
 
+int parempiPituus(int a, int b)
+{
+    return parempi(a, b);
+}
+
 int viestinPituus(const unsigned char* b, int n, Suunta suunta)
 {
     if (n <= 0)
@@ -427,6 +483,10 @@ int viestinPituus(const unsigned char* b, int n, Suunta suunta)
             return VIESTI_TUNTEMATON;
         return n < 3 ? VIESTI_KESKEN : chatRivi(b, n);
     }
+    // The rejoining's own messages, known only where the extension is in use.
+    const int paluu = paluuviestinPituus(b, n, suunta);
+    if (paluu != VIESTI_TUNTEMATON)
+        return paluu;
     if (suunta == HOSTILLE) {
         for (const Kiintea& k : hostilleKiinteat)
             tulos = parempi(tulos, kiintea(b, n, k.teksti, k.pituus));

@@ -28,12 +28,17 @@ struct Yhteys {
     int jonoAlku, jonossa;   // queued bytes: jono[jonoAlku .. jonoAlku + jonossa)
     int pidossa;             // the last of them, held back until the next laheta
     bool vika;               // a send failed or the queue overflowed: drop it
+    bool omaKuvaaja;         // a descriptor of our own connect, without SDL_net's socket
     unsigned sukupolvi;      // counts releases, so a handler that dropped it is noticed
 };
 
 // Takes an opened or accepted socket into a free record (true), or closes it (false)
 // when its descriptor cannot be found or made non-blocking.
 bool liitaYhteys(Yhteys& y, TCPsocket soketti);
+// Takes a connected descriptor of our own (a rejoining client's connect) into a free record.
+bool liitaKuvaaja(Yhteys& y, int fd);
+// Is there a connection under the record?
+bool yhteysAuki(const Yhteys& y);
 // Closes the socket (if any) and empties both buffers.
 void irrotaYhteys(Yhteys& y);
 // An empty record without a socket: tests and fuzzing feed it bytes by hand.
@@ -69,6 +74,8 @@ enum { VIESTI_KESKEN = 0, VIESTI_TUNTEMATON = -1, VIESTI_PELI = -2 };
 // ends at its zero byte. During the match the client's direction walks "pal", "p2a" and the
 // victory messages whole; which objective section a "pal" carries follows from `gamemode`.
 int viestinPituus(const unsigned char* b, int n, Suunta suunta);
+// Of two such answers about the same bytes: a whole message wins, then "maybe unfinished".
+int parempiPituus(int a, int b);
 
 // Handles one whole message from connection i; may drop the connection.
 typedef void (*ViestinKasittelija)(int i, unsigned char* msg, int pituus);
@@ -88,6 +95,12 @@ bool ohitaPeliviesti(Yhteys& y);
 // The descriptor SDL_net keeps under a socket, found by its peer's address among the
 // process's descriptors that no connection record holds yet; -1 if none is found.
 int etsiKuvaaja(TCPsocket soketti);
+
+// A connect that never waits: the descriptor of the attempt started (-1 when none could be),
+// then, looked at again and again, 1 connected, 0 still on its way, -1 failed.
+struct sockaddr_in;
+int aloitaYhdistys(const sockaddr_in& osoite);
+int yhdistysValmis(int fd);
 
 // This machine's own IPv4 addresses, the loopback ones left out, for the host lobby to show
 // what the players who join should type: at most `max`, each a terminated text.

@@ -16,6 +16,7 @@
 #include "main.h"
 #include "net.h"
 #include "netav.h"
+#include "paluu.h"
 #include "scene.h"
 #include "sieni.h"
 #include "tahti.h"
@@ -266,27 +267,6 @@ void otaP2a(const unsigned char* msg)
     }
 }
 
-// A new projectile from the host into its owner's slot, alive for its ship's lifetime.
-void otaUusiPati(const netPati& n, bool erikois)
-{
-    int p = static_cast<unsigned char>(n.pelaaja);
-    if (p >= players || n.pati >= (erikois ? maksimiepadit : maksimipadit))
-        return;
-    Player& pl = player[p];
-    Pati& q = erikois ? pl.epati[n.pati] : pl.pati[n.pati];
-    q.x = n.x;
-    q.y = n.y;
-    q.xv = n.xv;
-    q.yv = n.yv;
-    q.kulma = n.kulma;
-    q.r = n.r;
-    q.g = n.g;
-    q.b = n.b;
-    q.aika = static_cast<short>(erikois ? pl.alus.easekesto : pl.alus.patiaika);
-    q.energia = static_cast<float>(erikois ? pl.alus.epatienergia : pl.alus.patienergia);
-    q.koko = static_cast<float>(erikois ? pl.alus.epatisade : pl.alus.patisade);
-}
-
 void otaKuollutPati(const kuolevaPati& d, bool erikois)
 {
     int p = static_cast<unsigned char>(d.pelaaja);
@@ -483,10 +463,12 @@ void aloitaHostPeli()
         s.aika = 0;
     asteroidirajahtaa = false;
     limalaitetaan = false;
+    annaAvaimet();
 }
 
 void hostKuuntelePeli()
 {
+    hostinPaluut();
     int nyt = verkkoAika();
     if (nyt - timeouttarkistettu >= timeoutaika) {
         timeouttarkistettu = nyt;
@@ -516,6 +498,7 @@ void hostKuuntelePeli()
             if (n <= 0)
                 break;
             timeout[i] = TIMEOUT_KIERROKSIA;
+            paluuKuultu(i);
             puraViestit(tcpsoketit[i], HOSTILLE, hostPeliViesti, i);
         }
     }
@@ -749,6 +732,28 @@ int hostinFreimit(int viimeinen, int nyt, int raja)
     return n < 0 ? 0 : (n > raja ? raja : n);
 }
 
+// A new projectile from the host into its owner's slot, alive for its ship's lifetime.
+Pati* otaUusiPati(const netPati& n, bool erikois)
+{
+    int p = static_cast<unsigned char>(n.pelaaja);
+    if (p >= players || n.pati >= (erikois ? maksimiepadit : maksimipadit))
+        return nullptr;
+    Player& pl = player[p];
+    Pati& q = erikois ? pl.epati[n.pati] : pl.pati[n.pati];
+    q.x = n.x;
+    q.y = n.y;
+    q.xv = n.xv;
+    q.yv = n.yv;
+    q.kulma = n.kulma;
+    q.r = n.r;
+    q.g = n.g;
+    q.b = n.b;
+    q.aika = static_cast<short>(erikois ? pl.alus.easekesto : pl.alus.patiaika);
+    q.energia = static_cast<float>(erikois ? pl.alus.epatienergia : pl.alus.patienergia);
+    q.koko = static_cast<float>(erikois ? pl.alus.epatisade : pl.alus.patisade);
+    return &q;
+}
+
 // --- Client ---
 
 int klientinFreimit(unsigned short saapuneita, unsigned short& simuloituja, int raja)
@@ -789,33 +794,49 @@ void aloitaJoinPeli()
         kukatAlkuun();
     sienetAlkuun(false);
     asteroidirajahtaa = false;
+    // A key of an earlier match opens nothing; this match's comes from its host.
+    unohdaPaluu();
     aloitaTahti();
 }
 
-void joinKuuntelePeli()
+namespace {
+
+void luePeliyhteys()
 {
-    if (!joinsoketti.soketti)
+    if (!yhteysAuki(joinsoketti))
         return;
     if (!tyhjennaJono(joinsoketti)) {
         std::printf("SDLNet_TCP_Send: %s\n", std::strerror(errno));
-        netGameQuit = true;
+        if (!paluuKatko("a send failed"))
+            netGameQuit = true;
         return;
     }
-    for (int luku = 0; luku < 4 && joinsoketti.soketti && !voittoSaapui; luku++) {
+    for (int luku = 0; luku < 4 && yhteysAuki(joinsoketti) && !voittoSaapui; luku++) {
         int n = vastaanota(joinsoketti);
-        if (n == VASTAANOTTO_VIRHE) {
-            std::printf("SDLNet_TCP_Recv: %s\n", std::strerror(errno));
-            netGameQuit = true;
+        if (n == VASTAANOTTO_VIRHE || (n == VASTAANOTTO_SULJETTU && paluuKatko("the host closed it"))) {
+            std::printf("SDLNet_TCP_Recv: %s\n", n == VASTAANOTTO_VIRHE ? std::strerror(errno) : "closed");
+            if (!paluuKatko("a receive failed"))
+                netGameQuit = true;
             suljeJoinSoketti();
             return;
         }
         if (n <= 0)
             break;
+        paluuKuuli();
         results += n;
         packets++;
         puraViestit(joinsoketti, KLIENTILLE_OTTELUSSA, joinPeliViesti, 0);
     }
     pyydaTahti();
+}
+
+} // namespace
+
+void joinKuuntelePeli()
+{
+    luePeliyhteys();
+    // After what has come is read: a lost connection is the way back, in the background.
+    klientinPaluu();
 }
 
 void kasittelePeliMsg(unsigned char* msg, int result)
@@ -843,6 +864,10 @@ void joinPeliViesti(int i, unsigned char* msg, int pituus)
         voittoSaapuu(msg, pituus);
     else if (alkaa(msg, pituus, "quiting"))
         netGameQuit = true;
+    else if (alkaa(msg, pituus, "avain"))
+        otaAvain(msg, pituus);
+    else if (alkaa(msg, pituus, "kokopadit"))
+        otaKokopadit(msg, pituus);
     else
         joinwaitKasittele(i, msg, pituus);
 }
@@ -860,7 +885,10 @@ void lahetaNapitHostille()
                            (p.pfire ? 16 : 0) | (p.pease ? 32 : 0));
     }
     kirjotaTavut(k, ";", 2);
-    if (!laheta(joinsoketti, msg, k.kohta)) {
+    // On the way back to the match there is no host to hear them.
+    if (paluuKaynnissa() && !yhteysAuki(joinsoketti))
+        return;
+    if (!laheta(joinsoketti, msg, k.kohta) && !paluuKatko("a send failed")) {
         std::printf("SDLNet_TCP_Send: %s\n", joinsoketti.fd < 0 ? "not connected" : std::strerror(errno));
         netGameQuit = true;
     }

@@ -64,6 +64,11 @@ void kasittelePeliMsg(unsigned char* msg, int result);
 // One whole message from the host.
 void joinPeliViesti(int i, unsigned char* msg, int pituus);
 void lahetaNapitHostille();
+// A projectile the host told of, into its owner's slot with its ship's lifetime, energy and
+// size; null (nothing changed) when it names no pilot or slot of this match.
+struct netPati;
+struct Pati;
+Pati* otaUusiPati(const netPati& n, bool erikois);
 // "alusv": the ship a local player chose for pilot `pilotti`; false when the send failed.
 bool lahetaAlusvalinta(int pilotti, int tyyppi);
 // The ship choices the host asked for ("p2a"), each through netAlusvalinta; headless, a

@@ -4,6 +4,7 @@
 #include "netpeli.h"
 
 #include "main.h"
+#include "paluu.h"
 #include "peliloppu.h"
 #include "scene.h"
 
@@ -45,5 +46,6 @@ void ajaHostPeli(const HostinKierros& k)
                 k.voitonJalkeen();
         }
     }
+    lopetaPaluut();
     netGameQuit = false;
 }
