@@ -22,7 +22,8 @@ void piirraNetVoitto(bool hostinRuutu)
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    piirraVoittajarivi(v.paikat, v.maara, v.rivissa);
+    const VoittoAsettelu a = voittoAsettelu(v.paikat, v.maara, v.rivissa, v.tiimi < 0);
+    piirraVoittajarivi(v.paikat, v.maara, v.rivissa, a);
     if (v.tiimi < 0) {
         // The host knows the match ended even; a client only that nobody was left.
         if (hostinRuutu)
@@ -32,7 +33,7 @@ void piirraNetVoitto(bool hostinRuutu)
     } else {
         piirraVoittoTekstit(v.tiimi, v.krediitit);
     }
-    piirraVoittoTaulu(v.tiimi < 0);
+    piirraVoittoTaulu(a);
     glEnable(GL_BLEND);
     palautaProjektio();
     vihjeRivi("Enter: continue");

@@ -69,7 +69,8 @@ void asetaTulitaistelu(int ruutuja);
 // pilot 4 by the planet 2 s ago and assembling, pilot 2 by pilot 1 just now, still dead) and,
 // in an objective mode, one second since the start.
 void asetaEnsimmainenOttelu(int tila);
-// A finished match for the victory screen: an objective win (tila 2..4) or a credit win (0).
-void asetaVoitto(int tila);
+// A finished match for the victory screen: an objective win (tila 2..4) or a credit win (0)
+// of the odd-numbered half of `pelaajia` pilots.
+void asetaVoitto(int tila, int pelaajia = 6);
 
 #endif

@@ -70,15 +70,15 @@ void asetaTulitaistelu(int ruutuja)
     std::printf("firefight: %d shots in flight after %d frames\n", elavia, ruutuja);
 }
 
-void asetaVoitto(int tila)
+void asetaVoitto(int tila, int pelaajia)
 {
     asetaOttelu(0);
     gamemode = tila;
     pistepeli = tila < 2;
     fullcredits = 100;
-    for (int i = 0; i < 6; i++)
+    for (int i = 0; i < pelaajia; i++)
         player[i].kuolema = 0;
-    players = 6;
+    players = pelaajia;
     for (int i = 0; i < players; i++) {
         player[i].tiimi = i % 2;
         if (tila >= 2)

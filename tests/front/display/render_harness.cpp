@@ -288,6 +288,21 @@ int main(int argc, char** argv)
     piirraVoitto(0);
     ok &= talleta(kansio, "victory_first_match.png");
     lopetaTilasto();
+    // Full victory tables, last so the pictures above keep their state: the most rows the
+    // table has, a row of winners at each scale, and the host's screen of a network match.
+    for (int n : {8, 16}) {
+        const std::string luku = std::to_string(n);
+        asetaVoitto(3, n);
+        piirraVoitto(1);
+        ok &= talleta(kansio, ("victory_objective_" + luku + ".png").c_str());
+        asetaVoitto(0, n);
+        piirraVoitto(1);
+        ok &= talleta(kansio, ("victory_credits_" + luku + ".png").c_str());
+    }
+    hostpeli = true;
+    piirraNetVoitto(true);
+    ok &= talleta(kansio, "net_victory_host_16.png");
+    hostpeli = false;
     players = PELAAJIA;
     return ok ? 0 : 1;
 }
