@@ -98,6 +98,8 @@ void rakennaLattiaListat();
 // --- Ship drawing flags (Alus_piirra.cpp) ---
 extern bool debugmode;                    // no team ring or name under the ships
 extern bool varjomode;                    // the intro draws a ship as its shadow
+// How far the model of ship laji reaches above its centre when it heads up, in ship radii.
+float mallinYlareuna(int laji);
 
 // Fresh GL context: fixed state, projection, textures and display lists.
 void setupOpengl(int width, int height);

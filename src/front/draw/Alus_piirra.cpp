@@ -395,7 +395,18 @@ void piirraKannetutKukat(int numero2, float sade, float kulma)
     }
 }
 
+// How far each model reaches above its centre when it heads up, in ship radii: antennas,
+// tails and fins stick out of the radius. Read off the drawn models, a little rounded up.
+const float ylareunat[ALUKSIA] = {
+    1.05f, 1.15f, 1.1f, 1.3f, 1.1f, 1.2f,  0.75f, 0.9f, 0.9f, 1.2f, 1.3f, 1.15f,
+    0.9f,  1.05f, 1.05f, 0.95f, 1.0f, 1.05f, 1.35f, 1.6f, 1.3f, 1.0f, 0.75f, 1.25f,
+};
 } // namespace
+
+float mallinYlareuna(int laji)
+{
+    return laji >= 0 && laji < ALUKSIA ? ylareunat[laji] : 1.0f;
+}
 
 void Alus::piirra(float x, float y, float z, float kulma, float asekulma, int numero2)
 {

@@ -18,45 +18,49 @@ const float VOITTAJAT_SYVYYS = -12;
 const int RIVI_Y = -6;
 const int RIVI_Z = -3;
 const float TAULU_SYVYYS = -40;
-// A model is drawn about as large as its ship's radius; antennas and tails reach higher.
-const float MALLIN_KORKEUS = 1.3f;
-// The closest the table's rows step before the row of winners moves instead, and the glyph
-// size that still fits between rows.
+// The closest the table's rows step, and the glyph size that still fits between rows.
 const float PIENIN_RIVIVALI = 0.7f;
 const float RIVIA_KIRJAIMESSA = 2.3f;
+const float PIENI_SKAALA = 0.32f;
 
 float voittajienSkaala(int rivissa)
 {
-    return rivissa < 5 ? 0.5f : 0.32f;
+    return rivissa < 5 ? 0.5f : PIENI_SKAALA;
+}
+
+// How far the row of winners at scale s stands from the eye.
+float rivinEtaisyys(float s)
+{
+    return -(VOITTAJAT_SYVYYS + RIVI_Z * s);
 }
 } // namespace
 
 VoittoAsettelu voittoAsettelu(const int* paikat, int maara, int rivissa, bool tasapeli)
 {
     const int rivit = players < PELAAJIA ? players : PELAAJIA;
-    VoittoAsettelu a;
-    a.taulunY = tasapeli ? -3.0f : 7.0f;
-    a.rivivali = rivit > 8 ? 14.0f / static_cast<float>(rivit + 1) : 1.6f;
-    a.koko = rivit > 8 ? 0.35f : 0.45f;
-    a.lasku = 0;
-    float sade = 0;
-    for (int k = 0; k < maara; k++)
-        if (player[paikat[k]].alus.sade > sade)
-            sade = static_cast<float>(player[paikat[k]].alus.sade);
+    const float rivivali = rivit > 8 ? 14.0f / static_cast<float>(rivit + 1) : 1.6f;
+    const float koko = rivit > 8 ? 0.35f : 0.45f;
+    VoittoAsettelu a{tasapeli ? -3.0f : 7.0f, rivivali, koko, voittajienSkaala(rivissa), 0};
+    // The tallest winner's top above its centre, in the row's units.
+    float korkeus = 0;
+    for (int k = 0; k < maara; k++) {
+        const Alus& oma = player[paikat[k]].alus;
+        korkeus = std::max(korkeus, mallinYlareuna(oma.numero) * static_cast<float>(oma.sade));
+    }
     if (maara == 0)
         return a;
-    // The top of the tallest winner, brought to the table's depth.
-    const float s = voittajienSkaala(rivissa);
-    const float etaisyys = -(VOITTAJAT_SYVYYS + RIVI_Z * s);
-    const float yla = s * (RIVI_Y + MALLIN_KORKEUS * sade) * -TAULU_SYVYYS / etaisyys;
-    const float tila = a.taulunY - yla;
-    if (rivit * a.rivivali + a.koko <= tila)
-        return a;
-    a.rivivali = std::max(PIENIN_RIVIVALI, (tila - a.koko) / static_cast<float>(rivit));
-    a.koko = std::min(a.koko, a.rivivali / RIVIA_KIRJAIMESSA);
-    const float puuttuu = rivit * a.rivivali + a.koko - tila;
-    if (puuttuu > 0)
-        a.lasku = puuttuu * etaisyys / -TAULU_SYVYYS / s;
+    // From the table's header down to the top of the tallest winner, at the table's depth;
+    // the small row of winners leaves more room above a large ship.
+    float tila = 0;
+    for (float s : {a.skaala, PIENI_SKAALA}) {
+        a.skaala = s;
+        tila = a.taulunY - s * (RIVI_Y + korkeus) * -TAULU_SYVYYS / rivinEtaisyys(s);
+        a.rivivali = std::max(PIENIN_RIVIVALI, std::min(rivivali, (tila - koko) / static_cast<float>(rivit)));
+        a.koko = std::min(koko, a.rivivali / RIVIA_KIRJAIMESSA);
+        if (rivit * a.rivivali + a.koko <= tila)
+            return a;
+    }
+    a.lasku = (rivit * a.rivivali + a.koko - tila) * rivinEtaisyys(a.skaala) / -TAULU_SYVYYS / a.skaala;
     return a;
 }
 
@@ -64,8 +68,7 @@ void piirraVoittajarivi(const int* paikat, int maara, int rivissa, const VoittoA
 {
     glPushMatrix();
     glTranslatef(0, 0, VOITTAJAT_SYVYYS);
-    const float skaala = voittajienSkaala(rivissa);
-    glScalef(skaala, skaala, skaala);
+    glScalef(a.skaala, a.skaala, a.skaala);
     glTranslatef(0, -a.lasku, 0);
     for (int k = 0; k < maara; k++)
         player[paikat[k]].piirra(4 - 4 * rivissa + 8 * k, RIVI_Y, RIVI_Z, 90, 0);

@@ -14,19 +14,19 @@ void piirraVoitto(int numero);
 
 // Where a victory screen puts its per-pilot table and its row of winners. The table's rows
 // go from the top at `taulunY` (at the table's depth), `rivivali` apart, glyphs `koko`; the
-// row of winners stands `lasku` lower than its usual place, in the row's own units.
+// row of winners is drawn at `skaala`, `lasku` lower than its usual place in its own units.
 struct VoittoAsettelu {
-    float taulunY, rivivali, koko, lasku;
+    float taulunY, rivivali, koko, skaala, lasku;
 };
 // With many pilots the table's rows step closer and its glyphs shrink so that its last row
 // stays above the tallest of the winners `paikat` (spaced over `rivissa` places); only what
-// still does not fit at the smallest glyphs that read moves the row of winners down. A table
-// that fits is laid out as it always was.
+// still does not fit at the smallest glyphs that read makes the row of winners small and
+// moves it down. A table that fits is laid out as it always was.
 VoittoAsettelu voittoAsettelu(const int* paikat, int maara, int rivissa, bool tasapeli);
 
 // The pieces of a victory screen, shared with the network match's screens (menu projection
 // set, lighting and blending off). The winners `paikat` in a row spaced over `rivissa`
-// places, smaller from five places on; leaves red text state on.
+// places, at the layout's scale (smaller from five places on); leaves red text state on.
 void piirraVoittajarivi(const int* paikat, int maara, int rivissa, const VoittoAsettelu& a);
 // "team", tiimi + 1, "won", and below "with", the credits, "credits" unless they are negative.
 void piirraVoittoTekstit(int tiimi, int krediitit);
