@@ -13,6 +13,7 @@
 #include "ohjaimet.h"
 
 Kaappaus kaappaus = {false, false, {SIDONTA_EI, 0, 0, 0}};
+int painallukset[OHJATTAVIA][NAPPEJA] = {};
 
 namespace {
 
@@ -40,10 +41,25 @@ void asetaSidotut(int laji, Osuu osuu, bool vapaa)
             int painettu = s.laji == laji ? osuu(s) : -1;
             if (painettu < 0)
                 continue;
-            if (players >= vahimmatPelaajat(p) || (vapaa && !painettu))
-                *nappiLippu(player[p], n) = painettu != 0;
+            if (players >= vahimmatPelaajat(p) || (vapaa && !painettu)) {
+                bool& lippu = *nappiLippu(player[p], n);
+                // A press is the flag going on: a hat or an axis moving within its pressed
+                // direction is no new one.
+                if (painettu && !lippu)
+                    painallukset[p][n]++;
+                lippu = painettu != 0;
+            }
         }
     }
+}
+
+// The slot of `p` among the pilots at this machine's controls, or -1.
+int ohjattava(const Player& p)
+{
+    for (int i = 0; i < OHJATTAVIA && player; i++)
+        if (&player[i] == &p)
+            return i;
+    return -1;
 }
 
 // The controls screen waits for an input: the first one is kept and moves nothing.
@@ -86,6 +102,28 @@ void seuraaIkkunanKokoa(int w, int h)
 }
 
 } // namespace
+
+int otaPainallukset(int& laskuri, bool& lippu)
+{
+    int n = laskuri > 0 ? laskuri : (lippu ? 1 : 0);
+    laskuri = 0;
+    lippu = false;
+    return n;
+}
+
+int otaNapinPainallukset(Player& p, int nappi)
+{
+    const int i = ohjattava(p);
+    int ei = 0;
+    return otaPainallukset(i >= 0 ? painallukset[i][nappi] : ei, *nappiLippu(p, nappi));
+}
+
+void unohdaPainallukset(const Player& p)
+{
+    const int i = ohjattava(p);
+    for (int n = 0; i >= 0 && n < NAPPEJA; n++)
+        painallukset[i][n] = 0;
+}
 
 // The left-hand Shift and Ctrl always release, so a flag cannot stay stuck after the pilot
 // count dropped.
@@ -197,6 +235,9 @@ void peliohjainTapahtuma(const SDL_Event& e)
 void processEvents()
 {
     valikkonapit = ValikkoNapit{0, 0, 0, 0};
+    for (auto& pilotin : painallukset)
+        for (int& n : pilotin)
+            n = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+class Player;
+
 // The four pilots at this machine's keyboard and gamepads.
 const int OHJATTAVIA = 4;
 
@@ -115,6 +117,19 @@ void asetaNappain(int key, bool down);
 void asetaPeliohjainNappi(int laite, int nappi, bool down);
 void asetaHattu(int laite, int hattu, int arvo);
 void asetaAkseli(int laite, int akseli, int arvo);
+
+// The presses of each pilot's buttons in this event pass (zeroed at its start): a press and
+// its release may both land in one pass, and leave the held flag as it was. The match reads
+// the flags; screens that step once per press read these.
+extern int painallukset[OHJATTAVIA][NAPPEJA];
+// The presses of one button in this pass: the count, or one for a flag no counted press set
+// (a computer pilot's, or a test's); both are used up.
+int otaPainallukset(int& laskuri, bool& lippu);
+// The same for button `nappi` of `p`, one of the pilots at this machine's controls (another
+// pilot has only its flag).
+int otaNapinPainallukset(Player& p, int nappi);
+// Forgets this pass's presses of `p`'s buttons (a computer pilot presses its own).
+void unohdaPainallukset(const Player& p);
 
 // The short name the compact lines use: a key's name, "pad1 b2", "pad1 hat up", "pad1 axis1-".
 void lyhytNimi(const Sidonta& s, char* kohde, size_t koko);

@@ -1,5 +1,5 @@
 // Keyboard input through the real SDL event queue: which pilot flag each key moves, text entry
-// and the menus' count of presses.
+// and the count of presses the menus and the selection screen read.
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
@@ -9,6 +9,8 @@
 
 #include "Menu.h"
 #include "main.h"
+#include "ohjaimet.h"
+#include "scene_valinta.h"
 #include "test_sdl_jono.h"
 
 namespace {
@@ -172,6 +174,83 @@ TEST_F(Input, EveryMenuKeyPressMovesTheMenuOnceWhateverItsRelease)
     int valinta = 5;
     lueValikkoNapit(valinta, 9);
     EXPECT_EQ(valinta, 5);
+}
+
+// The selection screen reads a pilot's own buttons once a pass. A tap whose press and release
+// both land in one pass still counts, once per press, for whichever pilot the keys are; a held
+// key steps once; a tap of Fire confirms.
+TEST_F(Input, EveryPressOnTheSelectionScreenCountsOnce)
+{
+    struct Tapahtuma {
+        SDLKey key;
+        bool down;
+    };
+    struct Tapaus {
+        const char* nimi;
+        int pilotti;
+        std::vector<std::vector<Tapahtuma>> passit;  // the events of each pass before the look
+        int valinta;                                  // the entry after them, from 7
+        bool vahvistaa;
+    };
+    const Tapaus tapaukset[] = {
+        {"a Down tap within one pass", 0, {{{SDLK_DOWN, true}, {SDLK_DOWN, false}}}, 8, false},
+        {"two Down taps within one pass", 0,
+         {{{SDLK_DOWN, true}, {SDLK_DOWN, false}, {SDLK_DOWN, true}, {SDLK_DOWN, false}}}, 9, false},
+        {"a Right tap steps back", 0, {{{SDLK_RIGHT, true}, {SDLK_RIGHT, false}}}, 6, false},
+        {"Up, Left and Up taps", 0,
+         {{{SDLK_UP, true}, {SDLK_UP, false}, {SDLK_LEFT, true}, {SDLK_LEFT, false}, {SDLK_UP, true},
+           {SDLK_UP, false}}}, 6, false},
+        {"a held key steps once", 0, {{{SDLK_DOWN, true}}, {}, {}}, 8, false},
+        {"a press released in the next pass", 0, {{{SDLK_UP, true}}, {{SDLK_UP, false}}}, 6, false},
+        {"a Fire tap confirms", 0, {{{SDLK_RSHIFT, true}, {SDLK_RSHIFT, false}}}, 7, true},
+        {"pilot 2's taps move pilot 2", 1, {{{SDLK_s, true}, {SDLK_s, false}, {SDLK_s, true}, {SDLK_s, false}}}, 9,
+         false},
+        {"pilot 2's Fire tap", 1, {{{SDLK_LSHIFT, true}, {SDLK_LSHIFT, false}}}, 7, true},
+        {"pilot 1's taps are not pilot 2's", 1, {{{SDLK_DOWN, true}, {SDLK_DOWN, false}}}, 7, false},
+    };
+    players = 2;
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Player& p = player[t.pilotti];
+        int valinta = 7;
+        bool vahvisti = false;
+        for (const std::vector<Tapahtuma>& passi : t.passit) {
+            for (const Tapahtuma& e : passi)
+                push(e.key, e.down);
+            processEvents();
+            vahvisti = vahvisti || valinnanNapit(p, valinta);
+        }
+        EXPECT_EQ(valinta, t.valinta);
+        EXPECT_EQ(vahvisti, t.vahvistaa);
+        EXPECT_EQ(flagsOf(t.pilotti), 0) << "the pilot's flags are the keys' (all released, or used up)";
+        clearFlags(player[0]);
+        clearFlags(player[1]);
+    }
+
+    // A stick leaning further within one pass is one press, leaning back and again another.
+    const Ohjaimet ennen = ohjaimet;
+    ohjaimet.nappi[0][NAPPI_ALAS] = Sidonta{SIDONTA_AKSELI, 0, 1, 1};
+    int askeleet = 7;
+    for (int arvo : {9000, 20000, 32000, 0, 12000, 0}) {
+        SDL_Event e = {};
+        e.type = e.jaxis.type = SDL_JOYAXISMOTION;
+        e.jaxis.axis = 1;
+        e.jaxis.value = static_cast<Sint16>(arvo);
+        ASSERT_EQ(SDL_PushEvent(&e), 0);
+    }
+    processEvents();
+    EXPECT_FALSE(valinnanNapit(player[0], askeleet));
+    EXPECT_EQ(askeleet, 9) << "two leans of the stick";
+    ohjaimet = ennen;
+
+    // A tap in a pass the screen did not look at is not seen by its next pass.
+    push(SDLK_DOWN, true);
+    push(SDLK_DOWN, false);
+    processEvents();
+    processEvents();
+    int valinta = 7;
+    EXPECT_FALSE(valinnanNapit(player[0], valinta));
+    EXPECT_EQ(valinta, 7);
 }
 
 // The latch leaves the match's buttons alone: a held Up is pilot 0's thrust until released.

@@ -14,17 +14,21 @@
 
 #include "Sets.h"
 #include "main.h"
+#include "ohjaimet.h"
 #include "ottelun_tietueet.h"
 
 inline void luoTestimaailma()
 {
+    // The input tests close SDL after their suite: its video and event queue come back here.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_NE(SDL_SetVideoMode(64, 64, 0, 0), nullptr) << SDL_GetError();
+    }
     static bool valmis = false;
     if (valmis)
         return;
     valmis = true;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ASSERT_NE(SDL_SetVideoMode(64, 64, 0, 0), nullptr) << SDL_GetError();
     char polku[] = "/tmp/zarnu_menu_XXXXXX";
     ASSERT_NE(mkdtemp(polku), nullptr);
     ASSERT_EQ(chdir(polku), 0);
@@ -45,12 +49,14 @@ inline void luoTestimaailma()
     }
 }
 
-// Everything pressed is let go.
+// Everything pressed is let go, and no press of the last event pass is left.
 inline void vapautaNapit()
 {
     for (int i = 0; i < PELAAJIA; i++) {
         Player& p = player[i];
         p.pylos = p.palas = p.pleft = p.pright = p.pfire = p.pease = false;
+        if (i < OHJATTAVIA)
+            unohdaPainallukset(p);
     }
     entterpressed = escpressed = spacepressed = false;
 }

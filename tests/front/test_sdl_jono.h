@@ -11,6 +11,21 @@
 
 #include "main.h"
 
+// Queues a key event for the next event pass.
+inline void tyonnaNappain(SDLKey key, bool down, Uint16 unicode = 0)
+{
+    SDL_Event e;
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.type = e.type;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.which = 0;
+    e.key.keysym.scancode = 0;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = KMOD_NONE;
+    e.key.keysym.unicode = unicode;
+    ASSERT_EQ(SDL_PushEvent(&e), 0);
+}
+
 class SdlJono : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -31,20 +46,7 @@ protected:
         processEvents();
     }
 
-    // Queues a key event for the next event pass.
-    static void push(SDLKey key, bool down, Uint16 unicode = 0)
-    {
-        SDL_Event e;
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.type = e.type;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.which = 0;
-        e.key.keysym.scancode = 0;
-        e.key.keysym.sym = key;
-        e.key.keysym.mod = KMOD_NONE;
-        e.key.keysym.unicode = unicode;
-        ASSERT_EQ(SDL_PushEvent(&e), 0);
-    }
+    static void push(SDLKey key, bool down, Uint16 unicode = 0) { tyonnaNappain(key, down, unicode); }
 
     // A pilot's six flags as one number: thrust 1, down 2, left 4, right 8, fire 16, special 32.
     static int flagsOf(int slot)

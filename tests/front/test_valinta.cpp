@@ -1,11 +1,12 @@
 // Ship selection: what a computer pilot picks against its opponent, how a confirmed entry is
-// paid for, and a computer choosing at once when many pilots play.
+// paid for, and a computer choosing at once when many pilots play, whatever keys its slot has.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "scene_valinta.h"
 #include "test_menu_maailma.h"
+#include "test_sdl_jono.h"
 
 namespace {
 
@@ -113,6 +114,31 @@ TEST_F(Valinta, AConfirmedShipIsPaidAndOneTooDearJumpsToShip2)
     EXPECT_TRUE(vahvistaValinta(p, valinta));
     EXPECT_LE(alus[p.alus.numero].pistemaara, 20);
     EXPECT_FLOAT_EQ(p.pisteet, 20 - alus[p.alus.numero].pistemaara);
+}
+
+// A computer pilot presses its own buttons on the selection: taps of the keys of its slot
+// change nothing of its choice.
+TEST_F(Valinta, TheKeysOfAComputersSlotDoNotMoveItsChoice)
+{
+    player[0].uudestaan(alus[6]);
+    for (unsigned siemen = 1; siemen <= 6; siemen++) {
+        SCOPED_TRACE(siemen);
+        int laiva[2];
+        for (int napautuksia = 0; napautuksia < 2; napautuksia++) {
+            for (int n = 0; n < 3 * napautuksia; n++) {
+                tyonnaNappain(SDLK_s, true);  // pilot 2's down
+                tyonnaNappain(SDLK_s, false);
+            }
+            tyonnaNappain(SDLK_d, true);  // and its right, held
+            player[1].pisteet = 200;
+            std::srand(siemen);
+            valitseAlus(1);
+            laiva[napautuksia] = player[1].alus.numero;
+            tyonnaNappain(SDLK_d, false);
+            processEvents();
+        }
+        EXPECT_EQ(laiva[1], laiva[0]);
+    }
 }
 
 TEST_F(Valinta, WithFourPilotsAComputerChoosesAtOnceWithoutTheScreen)

@@ -25,145 +25,81 @@ int mallitaso = 0;
 
 void elli(float x, float y, float z, float sx, float sy, float sz, bool iso)
 {
-    glPushMatrix();
-    glTranslatef(x, y, z);
-    glScalef(sx, sy, sz);
+    osaTyonna();
+    osaSiirra(x, y, z);
+    osaSkaalaa(sx, sy, sz);
     if (iso)
         isoPallo(1);
     else
         pieniPallo(1);
-    glPopMatrix();
+    osaPalauta();
 }
+
+namespace {
+
+// A cylinder laid from (x, y, z) by a turn of its +z axis about `akseli` (0 x, 1 y).
+void putkiKaannettyna(float x, float y, float z, float kulma, int akseli, float pohja, float karki, float pituus)
+{
+    osaTyonna();
+    osaSiirra(x, y, z);
+    osaKierra(kulma, akseli == 0 ? 1.0f : 0.0f, akseli == 1 ? 1.0f : 0.0f, 0);
+    putki(pohja, karki, pituus);
+    osaPalauta();
+}
+
+void kiekkoKaannettyna(float x, float y, float z, float kulma, float ulko)
+{
+    osaTyonna();
+    osaSiirra(x, y, z);
+    osaKierra(kulma, 1, 0, 0);
+    kiekko(0, ulko);
+    osaPalauta();
+}
+
+} // namespace
 
 void putkiEteen(float x, float y, float z, float pohja, float karki, float pituus)
 {
-    glPushMatrix();
-    glTranslatef(x, y, z);
-    glRotatef(-90, 1, 0, 0);
-    putki(pohja, karki, pituus);
-    glPopMatrix();
+    putkiKaannettyna(x, y, z, -90, 0, pohja, karki, pituus);
 }
 
 void putkiTaakse(float x, float y, float z, float pohja, float karki, float pituus)
 {
-    glPushMatrix();
-    glTranslatef(x, y, z);
-    glRotatef(90, 1, 0, 0);
-    putki(pohja, karki, pituus);
-    glPopMatrix();
+    putkiKaannettyna(x, y, z, 90, 0, pohja, karki, pituus);
 }
 
 void putkiSivulle(float x, float y, float z, float pohja, float karki, float pituus)
 {
-    glPushMatrix();
-    glTranslatef(x, y, z);
-    glRotatef(90, 0, 1, 0);
-    putki(pohja, karki, pituus);
-    glPopMatrix();
+    putkiKaannettyna(x, y, z, 90, 1, pohja, karki, pituus);
 }
 
 void kiekkoYlos(float x, float y, float z, float sisa, float ulko)
 {
-    glPushMatrix();
-    glTranslatef(x, y, z);
+    osaTyonna();
+    osaSiirra(x, y, z);
     kiekko(sisa, ulko);
-    glPopMatrix();
+    osaPalauta();
 }
 
 void kiekkoEdessa(float x, float y, float z, float ulko)
 {
-    glPushMatrix();
-    glTranslatef(x, y, z);
-    glRotatef(-90, 1, 0, 0);
-    kiekko(0, ulko);
-    glPopMatrix();
+    kiekkoKaannettyna(x, y, z, -90, ulko);
 }
 
 void kiekkoTakana(float x, float y, float z, float ulko)
 {
-    glPushMatrix();
-    glTranslatef(x, y, z);
-    glRotatef(90, 1, 0, 0);
-    kiekko(0, ulko);
-    glPopMatrix();
+    kiekkoKaannettyna(x, y, z, 90, ulko);
 }
 
 void laatikko(float x, float y, float z, float sx, float sy, float sz)
 {
     if (omatPois())
         return;
-    glPushMatrix();
-    glTranslatef(x, y, z);
-    glScalef(sx, sy, sz);
-    glCallList(list_int[LISTA_LAATIKKO]);
-    glPopMatrix();
-}
-
-void drawCube()
-{
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
-    glVertex3f(-1, -1, 1);
-    glVertex3f(1, -1, 1);
-    glVertex3f(1, 1, 1);
-    glVertex3f(-1, 1, 1);
-    glNormal3f(0, 0, -1);
-    glVertex3f(-1, -1, -1);
-    glVertex3f(-1, 1, -1);
-    glVertex3f(1, 1, -1);
-    glVertex3f(1, -1, -1);
-    glNormal3f(0, 1, 0);
-    glVertex3f(-1, 1, -1);
-    glVertex3f(-1, 1, 1);
-    glVertex3f(1, 1, 1);
-    glVertex3f(1, 1, -1);
-    glNormal3f(0, -1, 0);
-    glVertex3f(-1, -1, -1);
-    glVertex3f(1, -1, -1);
-    glVertex3f(1, -1, 1);
-    glVertex3f(-1, -1, 1);
-    glNormal3f(1, 0, 0);
-    glVertex3f(1, -1, -1);
-    glVertex3f(1, 1, -1);
-    glVertex3f(1, 1, 1);
-    glVertex3f(1, -1, 1);
-    glNormal3f(-1, 0, 0);
-    glVertex3f(-1, -1, -1);
-    glVertex3f(-1, -1, 1);
-    glVertex3f(-1, 1, 1);
-    glVertex3f(-1, 1, -1);
-    glEnd();
-}
-
-void drawTri()
-{
-    glBegin(GL_TRIANGLES);
-    glNormal3f(0, 0, 1);
-    glVertex3f(-1, -1, 1);
-    glVertex3f(1, -1, 1);
-    glVertex3f(0, 1, 1);
-    glNormal3f(0, 0, -1);
-    glVertex3f(-1, -1, -1);
-    glVertex3f(0, 1, -1);
-    glVertex3f(1, -1, -1);
-    glEnd();
-    glBegin(GL_QUADS);
-    glNormal3f(-1, 1, 0);
-    glVertex3f(-1, -1, -1);
-    glVertex3f(-1, -1, 1);
-    glVertex3f(0, 1, 1);
-    glVertex3f(0, 1, -1);
-    glNormal3f(0, -1, 0);
-    glVertex3f(-1, -1, -1);
-    glVertex3f(1, -1, -1);
-    glVertex3f(1, -1, 1);
-    glVertex3f(-1, -1, 1);
-    glNormal3f(1, 1, 0);
-    glVertex3f(1, -1, -1);
-    glVertex3f(0, 1, -1);
-    glVertex3f(0, 1, 1);
-    glVertex3f(1, -1, 1);
-    glEnd();
+    osaTyonna();
+    osaSiirra(x, y, z);
+    osaSkaalaa(sx, sy, sz);
+    kuutio();
+    osaPalauta();
 }
 
 namespace {
@@ -200,13 +136,13 @@ void kukka(MalliLista lista, const float* keskus, const float* terat, int pinot)
         glColor4fv(terat);
     // The petals are spheres like the centre.
     for (int k = 0; k < 6 && !omatPois(); k++) {
-        glPushMatrix();
-        glRotatef(60.0f * k, 0, 1, 0);
-        glTranslatef(0, 0.05f, -0.25f);
-        glRotatef(25, 1, 0, 0);
-        glScalef(0.5f, 0.25f, 1);
-        gluSphere(mallikvadri, 0.4, karsi(tas(6, 8), 8), pinot);
-        glPopMatrix();
+        osaTyonna();
+        osaKierra(60.0f * k, 0, 1, 0);
+        osaSiirra(0, 0.05f, -0.25f);
+        osaKierra(25, 1, 0, 0);
+        osaSkaalaa(0.5f, 0.25f, 1);
+        pallo(0.4, karsi(tas(6, 8), 8), pinot);
+        osaPalauta();
     }
     glPopMatrix();
     glEndList();
@@ -254,10 +190,10 @@ void sieni()
     // stem and the spots keep their tessellation.
     vari(0.8f, 0.1f, 0.1f, 0.5f);
     if (!omatPois()) {
-        glPushMatrix();
-        glScalef(1, 0.25f, 1);
-        gluSphere(mallikvadri, 0.5, karsi(tas(10, 8), 8), karsi(tas(6, 5), 5));
-        glPopMatrix();
+        osaTyonna();
+        osaSkaalaa(1, 0.25f, 1);
+        pallo(0.5, karsi(tas(10, 8), 8), karsi(tas(6, 5), 5));
+        osaPalauta();
     }
     vari(0.8f, 0.9f, 0.9f, 0.5f);
     static const float koot[7] = {0.08f, 0.075f, 0.06f, 0.07f, 0.075f, 0.075f, 0.075f};

@@ -1,7 +1,9 @@
 // The 24 ship models, one builder per ship. Model space: +y is the nose, +z faces the
 // camera, +x is the ship's right; a model is about three units across and is scaled and
 // turned by Alus::piirra. A model opens the model state in its first list and closes it in
-// its last, except where a comment says the drawing code does it.
+// its last, except where a comment says the drawing code does it. The parts are placed by the
+// osa* steps, which go into their vertices; GL's own matrix is stepped only by ship 1 (whose
+// model is given step by step) and where a list hands a place to the drawing code.
 #include "aluspiirto_osat.h"
 #include "glapi.h"
 
@@ -159,10 +161,10 @@ void alus4()
     vari(0, 0, 1);
     elli(0, 0.65f, 0.35f, 0.28f, 0.35f, 0.2f, false);
     vari(1, 1, 1);
-    glPushMatrix();
-    glTranslatef(0, 0, 0.4f);
+    osaTyonna();
+    osaSiirra(0, 0, 0.4f);
     putki(0.06f, 0.06f, 0.32f);
-    glPopMatrix();
+    osaPalauta();
     elli(0, 0, 0.72f, 0.12f, 0.12f, 0.08f, false);
     glEndList();
 
@@ -171,10 +173,10 @@ void alus4()
     laatikko(0, 0, 0.15f, 1.0f, 0.12f, 0.06f);
     vari(1, 0.7f, 1);
     for (int s = -1; s <= 1; s += 2) {
-        glPushMatrix();
-        glTranslatef(static_cast<float>(s), 0, -0.1f);
+        osaTyonna();
+        osaSiirra(static_cast<float>(s), 0, -0.1f);
         putki(0.28f, 0.28f, 0.85f);
-        glPopMatrix();
+        osaPalauta();
     }
     vari(1, 0.9f, 1);
     kiekkoYlos(-1, 0, 0.75f, 0.1f, 0.28f);
@@ -233,10 +235,10 @@ void alus6()
 
     uusiLista(LISTA_ALUS6_TORNI);
     vari(0, 0.2f, 1);
-    glPushMatrix();
-    glScalef(1, 0.55f, 1);
+    osaTyonna();
+    osaSkaalaa(1, 0.55f, 1);
     isoPallo(0.45f);
-    glPopMatrix();
+    osaPalauta();
     vari(1, 1, 1);
     putki(0.1f, 0.09f, 1.35f);
     spriteTila();
@@ -252,20 +254,20 @@ void alus7()
     malliTila();
     // Drawn small by its ship scale, so the model is made larger here; the scale stays
     // inside, the exhaust keeps its own size.
-    glPushMatrix();
-    glScalef(1.5f, 1.5f, 1.5f);
+    osaTyonna();
+    osaSkaalaa(1.5f, 1.5f, 1.5f);
     vari(0.6f, 0.6f, 0.6f);
     elli(0, 0, 0, 0.32f, 1.0f, 0.32f);
     vari(0.8f, 0.3f, 0.3f);
     elli(0, 0.4f, 0.2f, 0.15f, 0.3f, 0.15f, false);
     vari(0.7f, 0.5f, 0.5f);
-    glPushMatrix();
-    glTranslatef(0, -0.1f, 0);
+    osaTyonna();
+    osaSiirra(0, -0.1f, 0);
     if (!omatPois()) {
-        gluPartialDisk(mallikvadri, 0.2, 1.1, karsi(tas(4, 6), 6), tas(1, 1), 110, 55);
-        gluPartialDisk(mallikvadri, 0.2, 1.1, karsi(tas(4, 6), 6), tas(1, 1), 195, 55);
+        osakiekko(0.2, 1.1, karsi(tas(4, 6), 6), tas(1, 1), 110, 55);
+        osakiekko(0.2, 1.1, karsi(tas(4, 6), 6), tas(1, 1), 195, 55);
     }
-    glPopMatrix();
+    osaPalauta();
     vari(0.5f, 0.5f, 0.5f);
     elli(-0.75f, -0.6f, 0.05f, 0.12f, 0.32f, 0.12f, false);
     elli(0.75f, -0.6f, 0.05f, 0.12f, 0.32f, 0.12f, false);
@@ -273,7 +275,7 @@ void alus7()
     putkiEteen(0.75f, -0.35f, 0.05f, 0.07f, 0.03f, 0.5f);
     vari(0.8f, 0.1f, 0.1f);
     elli(0, 0.95f, 0, 0.17f, 0.3f, 0.17f, false);
-    glPopMatrix();
+    osaPalauta();
     glEndList();
 }
 
@@ -285,8 +287,8 @@ void alus8()
     uusiLista(LISTA_ALUS8);
     malliTila();
     const float koko = 1.45f;
-    glPushMatrix();
-    glScalef(koko, koko, koko);
+    osaTyonna();
+    osaSkaalaa(koko, koko, koko);
     vari(0.8f, 0.73f, 0.7f);
     elli(0, -0.55f, 0, 0.7f, 0.85f, 0.45f);
     elli(0, 0.35f, 0.05f, 0.45f, 0.45f, 0.35f);
@@ -305,7 +307,7 @@ void alus8()
     elli(0.26f, -0.88f, 0.32f, 0.1f, 0.13f, 0.05f, false);
     putkiTaakse(0, -1.25f, 0, 0.14f, 0.02f, 0.55f);
     elli(0, -1.8f, 0, 0.06f, 0.06f, 0.06f, false);
-    glPopMatrix();
+    osaPalauta();
     glTranslatef(0, -0.55f * koko, 0.47f * koko);
     glEndList();
 }
@@ -316,11 +318,11 @@ void alus9()
     uusiLista(LISTA_ALUS9);
     malliTila();
     vari(0.3f, 0.7f, 0.1f);
-    glPushMatrix();
-    glScalef(0.95f, 1.4f, 0.22f);
+    osaTyonna();
+    osaSkaalaa(0.95f, 1.4f, 0.22f);
     if (!omatPois())
-        glCallList(list_int[LISTA_PRISMA]);
-    glPopMatrix();
+        prisma();
+    osaPalauta();
     vari(0.4f, 0.7f, 0.2f);
     laatikko(-0.6f, -1.15f, 0.05f, 0.22f, 0.32f, 0.22f);
     laatikko(0.6f, -1.15f, 0.05f, 0.22f, 0.32f, 0.22f);
@@ -336,8 +338,8 @@ void alus10()
 {
     uusiLista(LISTA_ALUS10);
     malliTila();
-    glPushMatrix();
-    glScalef(1.3f, 1.3f, 1.3f);
+    osaTyonna();
+    osaSkaalaa(1.3f, 1.3f, 1.3f);
     vari(1, 0.15f, 0);
     elli(0, -0.15f, 0, 0.85f, 0.95f, 0.5f);
     elli(-0.85f, -0.55f, -0.05f, 0.3f, 0.55f, 0.3f, false);
@@ -346,7 +348,7 @@ void alus10()
     elli(0, -0.2f, 0.45f, 0.35f, 0.4f, 0.2f, false);
     putkiEteen(0, 0.55f, 0.1f, 0.2f, 0.42f, 0.9f);
     kiekkoEdessa(0, 1.45f, 0.1f, 0.42f);
-    glPopMatrix();
+    osaPalauta();
     spriteTila();
     glEndList();
 }
@@ -380,8 +382,8 @@ void alus12()
     uusiLista(LISTA_ALUS12_RUNKO);
     malliTila();
     const float koko = 1.3f;
-    glPushMatrix();
-    glScalef(koko, koko, koko);
+    osaTyonna();
+    osaSkaalaa(koko, koko, koko);
     vari(0.6f, 0.6f, 0.6f);
     elli(0, 0, 0, 0.5f, 1.1f, 0.38f);
     elli(0, -1.0f, 0.05f, 0.28f, 0.28f, 0.25f, false);
@@ -393,7 +395,7 @@ void alus12()
     elli(0.75f, -0.25f, 0, 0.22f, 0.6f, 0.2f, false);
     elli(-0.75f, 0.35f, 0, 0.12f, 0.22f, 0.12f, false);
     elli(0.75f, 0.35f, 0, 0.12f, 0.22f, 0.12f, false);
-    glPopMatrix();
+    osaPalauta();
     glTranslatef(0, -1.0f * koko, 0.31f * koko);
     glEndList();
 
@@ -409,11 +411,11 @@ void alus13()
     uusiLista(LISTA_ALUS13);
     vari(0.35f, 0.65f, 0.35f, 0.87f);
     for (int s = -1; s <= 1; s += 2) {
-        glPushMatrix();
-        glTranslatef(0.35f * s, 0.55f, 0);
-        glRotatef(-12.0f * s, 0, 0, 1);
+        osaTyonna();
+        osaSiirra(0.35f * s, 0.55f, 0);
+        osaKierra(-12.0f * s, 0, 0, 1);
         putkiEteen(0, 0, 0, 0.13f, 0.04f, 1.1f);
-        glPopMatrix();
+        osaPalauta();
     }
     vari(0.4f, 0.65f, 0.4f, 0.7f);
     putkiTaakse(0, -0.8f, 0, 0.25f, 0.1f, 0.85f);
@@ -458,11 +460,11 @@ void alus15()
     // Long arms with heavy pincers in front, short stubs behind.
     static const float jalat[4][3] = {{32, 1.05f, 0.24f}, {-32, 1.05f, 0.24f}, {145, 0.55f, 0.11f}, {-145, 0.55f, 0.11f}};
     for (const auto& j : jalat) {
-        glPushMatrix();
-        glRotatef(j[0], 0, 0, 1);
+        osaTyonna();
+        osaKierra(j[0], 0, 0, 1);
         putkiEteen(0, 0.3f, 0, 0.08f, 0.06f, j[1]);
         elli(0, 0.35f + j[1], 0, j[2], 1.3f * j[2], j[2], false);
-        glPopMatrix();
+        osaPalauta();
     }
     vari(0.8f, 0.1f, 0.1f, 0.8f);
     elli(0, 0.3f, 0.15f, 0.5f, 0.7f, 0.42f);
@@ -485,10 +487,10 @@ void alus15()
     elli(0, 0, 0, 0.45f, 0.7f, 0.35f);
     glEnable(GL_TEXTURE_2D);
     glBlendFunc(GL_ONE, GL_ONE);
-    gluQuadricTexture(mallikvadri, GL_TRUE);
+    osaTekstuuri(true);
     vari(1, 1, 1, 1);
     isoPallo(1.3f);
-    gluQuadricTexture(mallikvadri, GL_FALSE);
+    osaTekstuuri(false);
     spriteTila();
     glEndList();
 }
@@ -530,10 +532,10 @@ void alus17()
     elli(0, 0.1f, 0, 0.26f, 1.3f, 0.24f);
     static const float tuet[4][2] = {{35, 0.9f}, {-35, 0.9f}, {145, 1.25f}, {-145, 1.25f}};
     for (const auto& t : tuet) {
-        glPushMatrix();
-        glRotatef(t[0], 0, 0, 1);
+        osaTyonna();
+        osaKierra(t[0], 0, 0, 1);
         putkiEteen(0, 0, 0, 0.08f, 0.05f, t[1]);
-        glPopMatrix();
+        osaPalauta();
     }
     vari(0.1f, 0.1f, 0.8f, 0.7f);
     elli(0, 0.55f, 0.2f, 0.13f, 0.3f, 0.13f, false);
@@ -605,23 +607,23 @@ void alus20()
 {
     uusiLista(LISTA_ALUS20);
     malliTila();
-    glPushMatrix();
-    glScalef(1.35f, 1.35f, 1.35f);
+    osaTyonna();
+    osaSkaalaa(1.35f, 1.35f, 1.35f);
     glEnable(GL_TEXTURE_2D);
-    gluQuadricTexture(mallikvadri, GL_TRUE);
+    osaTekstuuri(true);
     vari(0.37f, 0.8f, 0.37f);
-    glPushMatrix();
-    glScalef(1, 1.2f, 0.6f);
-    glRotatef(90, 1, 0, 0);
+    osaTyonna();
+    osaSkaalaa(1, 1.2f, 0.6f);
+    osaKierra(90, 1, 0, 0);
     isoPallo(1);
-    glPopMatrix();
-    gluQuadricTexture(mallikvadri, GL_FALSE);
+    osaPalauta();
+    osaTekstuuri(false);
     glDisable(GL_TEXTURE_2D);
     vari(0.37f, 0.6f, 0.37f);
     elli(-0.8f, -0.85f, 0, 0.3f, 0.45f, 0.3f, false);
     elli(0.8f, -0.85f, 0, 0.3f, 0.45f, 0.3f, false);
     putkiEteen(0, 0.95f, 0, 0.22f, 0.15f, 0.9f);
-    glPopMatrix();
+    osaPalauta();
     spriteTila();
     glEndList();
 }
@@ -698,10 +700,10 @@ void alus23()
 {
     uusiLista(LISTA_ALUS23);
     malliTila();
-    glPushMatrix();
-    glTranslatef(-0.6f, -0.35f, 1.5f);
-    glRotatef(90, 1, 0, 0);
-    glScalef(1.4f, 1.4f, 1.4f);
+    osaTyonna();
+    osaSiirra(-0.6f, -0.35f, 1.5f);
+    osaKierra(90, 1, 0, 0);
+    osaSkaalaa(1.4f, 1.4f, 1.4f);
     vari(0.7f, 0.7f, 0.7f);
     elli(0, 0.1f, 0, 0.55f, 1.2f, 0.4f);
     vari(0.7f, 0.85f, 0.7f);
@@ -713,7 +715,7 @@ void alus23()
     putkiEteen(0, 0.9f, 0, 0.22f, 0.2f, 0.8f);
     kiekkoTakana(-0.45f, -1.3f, 0, 0.26f);
     kiekkoTakana(0.45f, -1.3f, 0, 0.26f);
-    glPopMatrix();
+    osaPalauta();
     spriteTila();
     glEndList();
 }

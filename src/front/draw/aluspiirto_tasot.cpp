@@ -35,6 +35,7 @@ void aloitaLista(MalliLista i)
         nimi = KARKEAT_POHJA + (mallikarkeus - 1) * MALLILISTOJA + i;
         tasoListat[mallikarkeus][i] = nimi;
     }
+    osaAlusta();
     glNewList(static_cast<GLuint>(nimi), GL_COMPILE);
 }
 

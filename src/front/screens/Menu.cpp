@@ -5,19 +5,7 @@
 #include "Sets.h"
 #include "audio.h"
 #include "main.h"
-
-namespace {
-
-// The presses of one menu key: the latched count, or one for a flag no latched key set.
-int otaPainallukset(int& laskuri, bool& lippu)
-{
-    int n = laskuri > 0 ? laskuri : (lippu ? 1 : 0);
-    laskuri = 0;
-    lippu = false;
-    return n;
-}
-
-} // namespace
+#include "ohjaimet.h"
 
 int lueValikonSivu()
 {

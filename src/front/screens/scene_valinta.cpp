@@ -7,6 +7,7 @@
 #include "alusosto.h"
 #include "audio.h"
 #include "main.h"
+#include "ohjaimet.h"
 #include "scene.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 void tietokoneenNapit(Player& p, int& tavoite, int& frametemp, bool naytetaan)
 {
     entterpressed = false;
+    // Keys pressed on its slot are not its buttons.
+    unohdaPainallukset(p);
     p.pylos = p.palas = p.pfire = p.pright = p.pleft = false;
     if (naytetaan && framecounter - frametemp <= 5)
         return;
@@ -44,22 +47,20 @@ bool vahvistaValinta(Player& p, int& valinta)
     return true;
 }
 
+// Every press of the pass counts, also one released within it (the held flag alone would
+// miss such a tap).
 bool valinnanNapit(Player& p, int& valinta)
 {
-    if (entterpressed || p.pfire) {
+    const int ampu = otaNapinPainallukset(p, NAPPI_AMPU);
+    if (entterpressed || ampu > 0) {
         entterpressed = false;
-        p.pfire = false;
         return true;
     }
-    // Both ways are tested in one pass: a back and a forward key together leave the entry.
-    if (p.pylos || p.pright) {
+    // Both ways are counted in one pass: a back and a forward press together leave the entry.
+    for (int n = otaNapinPainallukset(p, NAPPI_KAASU) + otaNapinPainallukset(p, NAPPI_OIKEA); n > 0; n--)
         valinta = valinta == 0 ? SATUNNAINEN_VALINTA : valinta - 1;
-        p.pylos = p.pright = false;
-    }
-    if (p.palas || p.pleft) {
+    for (int n = otaNapinPainallukset(p, NAPPI_ALAS) + otaNapinPainallukset(p, NAPPI_VASEN); n > 0; n--)
         valinta = valinta == SATUNNAINEN_VALINTA ? 0 : valinta + 1;
-        p.palas = p.pleft = false;
-    }
     return false;
 }
 

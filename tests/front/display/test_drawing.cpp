@@ -12,11 +12,13 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Alustuksia.h"
 #include "Sets.h"
+#include "aluspiirto_osat.h"
 #include "glapi.h"
 #include "harness.h"
 #include "ikkunatesti.h"
@@ -79,6 +81,102 @@ extern "C" void gluDisk(GLUquadric* q, GLdouble sisa, GLdouble ulko, GLint viipa
     static auto oikea = kirjastosta<void (*)(GLUquadric*, GLdouble, GLdouble, GLint, GLint)>("gluDisk");
     kirjaa('d', sisa, ulko, viipaleet, renkaat);
     oikea(q, sisa, ulko, viipaleet, renkaat);
+}
+
+// The primitives and matrix steps compiled into each list, recorded on their way to GL while
+// kirjataan is set: matrix steps, glBegin modes, and the corners of GL_TRIANGLES.
+struct ListanSisalto {
+    int matriisiaskelia = 0;
+    std::map<GLenum, int> alut;
+    int kolmioidenKulmia = 0;
+    int osapinoLopussa = 0;  // the depth of the parts' own matrix stack at glEndList
+};
+static std::map<GLint, ListanSisalto> listoilla;
+static GLenum avoinTila = 0;
+
+static GLint kaannettava()
+{
+    GLint lista = 0;
+    glGetIntegerv(GL_LIST_INDEX, &lista);
+    return lista;
+}
+
+static void matriisiaskel()
+{
+    if (kirjataan) {
+        const GLint l = kaannettava();
+        if (l != 0)
+            listoilla[l].matriisiaskelia++;
+    }
+}
+
+extern "C" void glBegin(GLenum tila)
+{
+    static auto oikea = kirjastosta<void (*)(GLenum)>("glBegin");
+    avoinTila = tila;
+    if (kirjataan) {
+        const GLint l = kaannettava();
+        if (l != 0)
+            listoilla[l].alut[tila]++;
+    }
+    oikea(tila);
+}
+
+extern "C" void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
+{
+    static auto oikea = kirjastosta<void (*)(GLfloat, GLfloat, GLfloat)>("glVertex3f");
+    if (kirjataan && avoinTila == GL_TRIANGLES) {
+        const GLint l = kaannettava();
+        if (l != 0)
+            listoilla[l].kolmioidenKulmia++;
+    }
+    oikea(x, y, z);
+}
+
+extern "C" void glEndList()
+{
+    static auto oikea = kirjastosta<void (*)()>("glEndList");
+    if (kirjataan) {
+        const GLint l = kaannettava();
+        if (l != 0)
+            listoilla[l].osapinoLopussa = osaPinonSyvyys();
+    }
+    oikea();
+}
+
+extern "C" void glPushMatrix()
+{
+    static auto oikea = kirjastosta<void (*)()>("glPushMatrix");
+    matriisiaskel();
+    oikea();
+}
+
+extern "C" void glPopMatrix()
+{
+    static auto oikea = kirjastosta<void (*)()>("glPopMatrix");
+    matriisiaskel();
+    oikea();
+}
+
+extern "C" void glTranslatef(GLfloat x, GLfloat y, GLfloat z)
+{
+    static auto oikea = kirjastosta<void (*)(GLfloat, GLfloat, GLfloat)>("glTranslatef");
+    matriisiaskel();
+    oikea(x, y, z);
+}
+
+extern "C" void glRotatef(GLfloat a, GLfloat x, GLfloat y, GLfloat z)
+{
+    static auto oikea = kirjastosta<void (*)(GLfloat, GLfloat, GLfloat, GLfloat)>("glRotatef");
+    matriisiaskel();
+    oikea(a, x, y, z);
+}
+
+extern "C" void glScalef(GLfloat x, GLfloat y, GLfloat z)
+{
+    static auto oikea = kirjastosta<void (*)(GLfloat, GLfloat, GLfloat)>("glScalef");
+    matriisiaskel();
+    oikea(x, y, z);
 }
 
 namespace {
@@ -832,11 +930,13 @@ TEST_F(Piirto, ShipSevensExhaustHasAColourOfItsRow)
 }
 
 // A flower is a stem cylinder (4d + 5 by d + 1), a centre and six petals, the spheres
-// 6d + 8 by 5d + 5, or 4d + 5 stacks in lists 21 and 22.
+// 6d + 8 by 5d + 5, or 4d + 5 stacks in lists 21 and 22. The stem and the centre are GLU's; the
+// petals are our own spheres as triangles, 2 x slices x (stacks - 1) each.
 TEST_F(Piirto, TheFlowersAreTessellatedByTheDetail)
 {
     for (int d : {0, 1, 3}) {
         kvadrikit.clear();
+        listoilla.clear();
         kirjataan = true;
         asetaTaso(d);
         kirjataan = false;
@@ -858,10 +958,58 @@ TEST_F(Piirto, TheFlowersAreTessellatedByTheDetail)
                 }
             }
             EXPECT_EQ(putkia, 1) << nimi;
-            EXPECT_EQ(palloja, 7) << nimi;
+            EXPECT_EQ(palloja, 1) << nimi;
+            EXPECT_EQ(listoilla[list_int[lista]].kolmioidenKulmia, 6 * 3 * 2 * (6 * d + 8) * (pinot - 1)) << nimi;
         }
     }
     asetaTaso(3);
+}
+
+// What the batching of the parts rests on: the renderer draws a list's triangles in one run,
+// but each strip, fan or quad on its own, and it ends the run at every matrix step. So every
+// ship list in every set (ship 1, modelled with GL's own matrix, aside) holds only triangles
+// and no matrix step but the place the four hand-over lists leave for the drawing code; ship
+// 18's spark is its one quad. Every list, ship 1's too, ends with the parts' own matrix stack
+// where it began, or the parts after a missing pop would stand in the wrong place.
+TEST_F(Piirto, ShipListsAreTrianglesWithoutMatrixSteps)
+{
+    static const struct {
+        MalliLista lista;
+        int askelia;
+    } luovuttavat[] = {{LISTA_ALUS6_RUNKO, 2}, {LISTA_ALUS8, 1}, {LISTA_ALUS12_RUNKO, 1}, {LISTA_ALUS16_RUNKO, 2}};
+    static const MalliLista alukset[] = {
+        LISTA_ALUS2,        LISTA_ALUS4_RUNKO,   LISTA_ALUS4_SIIPI,     LISTA_ALUS6_RUNKO,     LISTA_ALUS6_TORNI,
+        LISTA_ALUS7,        LISTA_ALUS8,         LISTA_ALUS9,           LISTA_ALUS3,           LISTA_ALUS5,
+        LISTA_ALUS0_RUNKO,  LISTA_ALUS0_KUPU,    LISTA_ALUS0_MOOTTORIT, LISTA_ALUS10,          LISTA_ALUS11,
+        LISTA_ALUS12_RUNKO, LISTA_ALUS12_LOPPU,  LISTA_ALUS13,          LISTA_ALUS14_RUNKO,    LISTA_ALUS14_MOOTTORI,
+        LISTA_ALUS15_RUNKO, LISTA_ALUS15_LIEKIT, LISTA_ALUS15_SUOJA,    LISTA_ALUS16_RUNKO,    LISTA_ALUS16_PYRSTO,
+        LISTA_ALUS17,       LISTA_ALUS18_RUNKO,  LISTA_ALUS18_KIPINA,   LISTA_ALUS19,          LISTA_ALUS20,
+        LISTA_ALUS21,       LISTA_ALUS21_VARJO,  LISTA_ALUS22,          LISTA_ALUS23,
+    };
+    listoilla.clear();
+    kirjataan = true;
+    asetaTaso(3);
+    kirjataan = false;
+    ASSERT_GE(listoilla.size(), 3u * 24);
+    for (const auto& [nimi, sisalto] : listoilla)
+        EXPECT_EQ(sisalto.osapinoLopussa, 0) << "list " << nimi;
+    for (int taso : {TASO_TAYSI, TASO_KESKI, TASO_KARKEA}) {
+        for (MalliLista lista : alukset) {
+            const std::string nimi = "list " + std::to_string(lista) + " set " + std::to_string(taso);
+            const ListanSisalto& sisalto = listoilla[malliLista(lista, taso)];
+            int askelia = 0;
+            for (const auto& l : luovuttavat)
+                askelia = l.lista == lista ? l.askelia : askelia;
+            EXPECT_EQ(sisalto.matriisiaskelia, askelia) << nimi;
+            for (const auto& [tila, n] : sisalto.alut) {
+                const bool kipina = lista == LISTA_ALUS18_KIPINA && tila == GL_QUADS && n == 1;
+                EXPECT_TRUE(tila == GL_TRIANGLES || kipina) << nimi << ": mode " << tila << " x " << n;
+            }
+            if (lista != LISTA_ALUS12_LOPPU && lista != LISTA_ALUS18_KIPINA) {
+                EXPECT_GT(sisalto.kolmioidenKulmia, 0) << nimi;
+            }
+        }
+    }
 }
 
 } // namespace

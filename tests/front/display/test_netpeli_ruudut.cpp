@@ -1,6 +1,6 @@
 // The network match's own screens in a real window, driven by key events: a pilot choosing
-// its ship while the match goes on, the settings menu left by Escape, the victory screen
-// left by Enter. Needs X and the generated data.
+// its ship while the match goes on (and taps on it and on the local selection), the settings
+// menu left by Escape, the victory screen left by Enter. Needs X and the generated data.
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
@@ -17,26 +17,37 @@
 #include "netav.h"
 #include "netpeli.h"
 #include "scene.h"
+#include "scene_valinta.h"
 
 namespace {
 
 // Keys pushed into SDL's queue one at a time, far enough apart for a loop pass each; a last
-// resort ends the match so a loop that never takes its key cannot hang the test.
+// resort ends the match so a loop that never takes its key cannot hang the test. As taps, each
+// press goes in with its release at once, so both land in one pass of the loop.
 std::vector<SDLKey> jono;
 size_t seuraava = 0;
+bool napautukset = false;
 
 Uint32 seuraavaNappain(Uint32 vali, void*)
 {
+    SDL_Event e[2] = {};
     if (seuraava >= jono.size()) {
         netGameQuit = true;
+        // The local selection has no way out but a confirmation.
+        e[0].type = e[0].key.type = SDL_KEYDOWN;
+        e[0].key.keysym.sym = SDLK_RETURN;
+        if (napautukset)
+            SDL_PushEvent(&e[0]);
         return 0;
     }
-    SDL_Event e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = jono[seuraava++];
-    SDL_PushEvent(&e);
+    for (int k = 0; k < 2; k++) {
+        e[k].type = k == 0 ? SDL_KEYDOWN : SDL_KEYUP;
+        e[k].key.type = e[k].type;
+        e[k].key.state = k == 0 ? SDL_PRESSED : SDL_RELEASED;
+        e[k].key.keysym.sym = jono[seuraava];
+    }
+    seuraava++;
+    SDL_PeepEvents(e, napautukset ? 2 : 1, SDL_ADDEVENT, 0);
     return seuraava < jono.size() ? vali : 3000;
 }
 
@@ -81,8 +92,9 @@ protected:
         entterpressed = escpressed = false;
     }
 
-    void painele(std::vector<SDLKey> napit, Uint32 vali = 80)
+    void painele(std::vector<SDLKey> napit, Uint32 vali = 80, bool napauttaen = false)
     {
+        napautukset = napauttaen;
         jono = napit;
         seuraava = 0;
         ajastin = SDL_AddTimer(vali, seuraavaNappain, nullptr);
@@ -103,6 +115,32 @@ TEST_F(VerkkoRuudut, AHostPilotTooPoorForItsShipIsMovedToShip2AndTheMatchRunsMea
     EXPECT_EQ(p.alus.numero, 2);
     EXPECT_FLOAT_EQ(p.pisteet, 3);
     EXPECT_GT(netframe, 20) << "state messages went on while choosing";
+}
+
+// A tap whose press and release land in one pass of the selection loop counts once, on the
+// network selection and the local one alike: four taps of Down walk to ship 4, a tap of Fire
+// (Right Shift) buys it.
+TEST_F(VerkkoRuudut, EveryTapOnTheSelectionScreensCountsOnce)
+{
+    for (bool verkko : {true, false}) {
+        SCOPED_TRACE(verkko ? "network selection on the host" : "local selection");
+        hostpeli = verkko;
+        netGameQuit = false;
+        Player& p = player[0];
+        p.uudestaan(alus[7]);
+        p.pisteet = 100;
+        painele({SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_RSHIFT}, 150, true);
+        if (verkko)
+            netValitseAlus(0, 0);
+        else
+            valitseAlus(0);
+        SDL_RemoveTimer(ajastin);
+        ajastin = nullptr;
+        EXPECT_FALSE(netGameQuit) << "the choice never ended";
+        EXPECT_EQ(p.alus.numero, 4);
+        EXPECT_FLOAT_EQ(p.pisteet, 100 - alus[4].pistemaara);
+        EXPECT_FALSE(p.palas || p.pfire) << "every key was let go";
+    }
 }
 
 TEST_F(VerkkoRuudut, AClientSendsItsChoiceToTheHostAndKeepsSimulating)
