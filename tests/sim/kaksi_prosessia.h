@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "main.h"
+#include "netav.h"
 #include "netpeli.h"
 #include "scene.h"
 
@@ -25,6 +27,23 @@ inline void askelViestilta(int i, unsigned char* msg, int n)
     netframe2 = netframe;
     lahetaNapitHostille();
     calculateFrame(netframe2);
+}
+
+// Forks the client's process (fork's value: 0 in the child). The child closes the host's
+// listening socket and takes the slots as the lobby would have told it: the host's player in
+// slot 0, the client's in slot 1.
+inline pid_t haarautaKlientti()
+{
+    pid_t lapsi = fork();
+    if (lapsi == 0) {
+        SDLNet_TCP_Close(tcpsoketit[0].soketti);
+        tcpsoketit[0].soketti = nullptr;
+        hostpeli = false;
+        pelaajasoketista[0] = 0;
+        pelaajasoketista[1] = 1;
+        mpstatus[1] = SLOT_IHMINEN;
+    }
+    return lapsi;
 }
 
 // The picture's numbers into the pipe (their count first); false when the write fell short.

@@ -76,27 +76,15 @@ TEST_F(KaksiProsessia, ClientAgreesWithTheHostAfterACreditMatch)
     mpcredits = 300;
     int putki[2];
     ASSERT_EQ(pipe(putki), 0);
-    pid_t lapsi = fork();
+    pid_t lapsi = haarautaKlientti();
     ASSERT_GE(lapsi, 0);
     if (lapsi == 0) {
         close(putki[0]);
-        SDLNet_TCP_Close(tcpsoketit[0].soketti);
-        tcpsoketit[0].soketti = nullptr;
-        hostpeli = false;
-        // The lobby would have told the client the slots and its players.
-        pelaajasoketista[0] = 0;
-        pelaajasoketista[1] = 1;
-        mpstatus[1] = SLOT_IHMINEN;
         klienttiProsessi(putki[1], FREIMEJA + 1);
     }
     close(putki[1]);
-    int i = -1;
-    ASSERT_TRUE(odota([&] {
-        TCPsocket s = SDLNet_TCP_Accept(tcpsoketit[0].soketti);
-        if (s)
-            i = addreadysocket(s);
-        return i > 0;
-    }));
+    const int i = hyvaksy();
+    ASSERT_GT(i, 0);
     tila[i] = 3;
     pelaajiasoketista[i] = 1;
     paivitaPelaajat();

@@ -619,26 +619,15 @@ void KaksiPaluu::kaksiProsessia(unsigned klientille, unsigned hostille, bool pal
     omatLaajennukset = hostille;
     int putki[2];
     ASSERT_EQ(pipe(putki), 0);
-    pid_t lapsi = fork();
+    pid_t lapsi = haarautaKlientti();
     ASSERT_GE(lapsi, 0);
     if (lapsi == 0) {
         close(putki[0]);
-        SDLNet_TCP_Close(tcpsoketit[0].soketti);
-        tcpsoketit[0].soketti = nullptr;
-        hostpeli = false;
-        pelaajasoketista[0] = 0;
-        pelaajasoketista[1] = 1;
-        mpstatus[1] = SLOT_IHMINEN;
         palaavaKlientti(putki[1], klientille);
     }
     close(putki[1]);
-    int i = -1;
-    ASSERT_TRUE(odota([&] {
-        TCPsocket s = SDLNet_TCP_Accept(tcpsoketit[0].soketti);
-        if (s)
-            i = addreadysocket(s);
-        return i > 0;
-    }));
+    const int i = hyvaksy();
+    ASSERT_GT(i, 0);
     // The lobby hears the greeting and the announcement, if one comes, and answers it.
     for (int n = 0; n < 60; n++) {
         vastaanota(tcpsoketit[i]);

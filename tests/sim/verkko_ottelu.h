@@ -65,10 +65,9 @@ protected:
         return false;
     }
 
-    // A test client connected and accepted as the lobby would: its connection number.
-    int liita(TestiKlientti& k, int pelaajia)
+    // The next connection to the host, accepted as the lobby would: its number, -1 if none came.
+    static int hyvaksy()
     {
-        EXPECT_TRUE(k.yhdista(verkkoportti));
         int i = -1;
         odota([&] {
             TCPsocket s = SDLNet_TCP_Accept(tcpsoketit[0].soketti);
@@ -76,6 +75,14 @@ protected:
                 i = addreadysocket(s);
             return i > 0;
         });
+        return i;
+    }
+
+    // A test client connected and accepted as the lobby would: its connection number.
+    int liita(TestiKlientti& k, int pelaajia)
+    {
+        EXPECT_TRUE(k.yhdista(verkkoportti));
+        int i = hyvaksy();
         EXPECT_GT(i, 0);
         if (i > 0) {
             tila[i] = 3;
