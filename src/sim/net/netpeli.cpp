@@ -357,16 +357,8 @@ void otaPal(unsigned char* msg, int n)
     for (int j = 0; j < (miehet >> 1); j++) {
         pikkumiessiirto s;
         luePikkumiessiirto(&s, k);
-        if (s.numero < 0 || s.numero >= PIKKUMIEHIA || !aarellinen(s.x) || !aarellinen(s.y) ||
-            !aarellinen(s.energia))
-            continue;
-        Pati& m = pikkumies[s.numero];
-        m.aika = s.aika;
-        m.energia = s.energia;
-        m.x = s.x;
-        m.y = s.y;
-        m.xv = m.yv = 0;
-        m.ampumisviive = 70;
+        if (kelpaaSiirto(s))
+            otaSiirto(s, 70);
     }
     if (miehet & 1) {
         limajuttu l;
@@ -934,4 +926,21 @@ void joinPeliNetwork()
 {
     joinKuuntelePeli();
     lahetaNapitHostille();
+}
+
+bool kelpaaSiirto(const pikkumiessiirto& s)
+{
+    return s.numero >= 0 && s.numero < PIKKUMIEHIA && std::isfinite(s.x) && std::isfinite(s.y) &&
+        std::isfinite(s.energia);
+}
+
+void otaSiirto(const pikkumiessiirto& s, short ampumisviive)
+{
+    Pati& m = pikkumies[s.numero];
+    m.aika = s.aika;
+    m.energia = s.energia;
+    m.x = s.x;
+    m.y = s.y;
+    m.xv = m.yv = 0;
+    m.ampumisviive = ampumisviive;
 }

@@ -12,6 +12,7 @@
 #include "Define.h"
 
 struct Kursori;
+struct pikkumiessiirto;
 
 // --- Host and client ---
 extern bool netGameQuit;                 // ends the match loop
@@ -47,6 +48,10 @@ void hostPeliFreimi(int framecount);
 int hostinFreimit(int viimeinen, int nyt, int raja);
 
 // --- Client (netpeli.cpp) ---
+// A little man's transfer from the host: true when it names one of ours and its numbers are numbers.
+bool kelpaaSiirto(const pikkumiessiirto& s);
+// Applies it: place, energy and life, standing still, firing again after `ampumisviive` frames.
+void otaSiirto(const pikkumiessiirto& s, short ampumisviive);
 extern char pelaajanumero[PELAAJIA];     // per local player: the pilot it must choose a ship for
 // The host's victory message arrived: the loop shows the victory screen after its pass.
 // Its bytes stay in voittoviesti for the screen.

@@ -250,7 +250,7 @@ bool kelpaaKokokuva(const unsigned char* msg, int n)
         pikkumiessiirto s;
         luePikkumiessiirto(&s, k);
         k.kohta += 2;
-        if (s.numero < 0 || s.numero >= PIKKUMIEHIA || !aarellinen(s.x) || !aarellinen(s.y) || !aarellinen(s.energia))
+        if (!kelpaaSiirto(s))
             return false;
     }
     int limoja = lueShort(k) & 0xFFFF;
@@ -307,13 +307,7 @@ bool otaKokokuva(const unsigned char* msg, int n)
     for (int j = 0; j < miehia; j++) {
         pikkumiessiirto s;
         luePikkumiessiirto(&s, k);
-        Pati& m = pikkumies[s.numero];
-        m.x = s.x;
-        m.y = s.y;
-        m.energia = s.energia;
-        m.aika = s.aika;
-        m.xv = m.yv = 0;
-        m.ampumisviive = static_cast<short>(lueShort(k));
+        otaSiirto(s, static_cast<short>(lueShort(k)));
     }
     int limoja = lueShort(k) & 0xFFFF;
     for (int j = 0; j < limoja; j++) {
